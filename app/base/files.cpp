@@ -1,0 +1,133 @@
+#include "base/files.h"
+
+#include "base/refusal.h"
+#include "base/text.h"
+
+#include <cerrno>
+#include <system_error>
+
+namespace bandscope {
+namespace {
+
+namespace fs = std::filesystem;
+
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File openFile(const Path& path, const char* mode)
+{
+    return File(std::fopen(path.string().c_str(), mode));
+}
+
+std::string lastError()
+{
+    return decodeText(std::generic_category().message(errno));
+}
+
+} // namespace
+
+std::string pathText(const Path& path)
+{
+    const std::u8string text = path.u8string();
+    return decodeText(std::string(text.begin(), text.end()));
+}
+
+std::string fileTitle(const Path& path)
+{
+    return pathText(path.filename());
+}
+
+std::string readFile(const Path& path)
+{
+    const auto refusal = [&](const std::string& reason) {
+        return Refusal("Cannot read " + pathText(path) + ": " + reason);
+    };
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error)
+        throw refusal(decodeText(error.message()));
+    const File file = openFile(path, "rb");
+    if (!file)
+        throw refusal(lastError());
+
+    std::string bytes(size, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+    if (std::ferror(file.get()))
+        throw refusal(lastError());
+    return bytes;
+}
+
+ReplacementFile::ReplacementFile(const Path& target) : target_(target)
+{
+    checkTarget();
+    for (int attempt = 1; !file_; ++attempt) {
+        workFile_ = target_.parent_path() / (".bandscope" + std::to_string(attempt) + ".tmp");
+        file_ = openFile(workFile_, "wbx");
+        if (!file_ && errno != EEXIST)
+            fail(lastError());
+    }
+}
+
+ReplacementFile::ReplacementFile(const Path& target, const Path& workFile)
+    : target_(target), workFile_(workFile)
+{
+    checkTarget();
+    file_ = openFile(workFile_, "wb");
+    if (!file_)
+        fail(lastError());
+}
+
+ReplacementFile::~ReplacementFile()
+{
+    file_.reset();
+    std::error_code ignored;
+    if (!committed_)
+        fs::remove(workFile_, ignored);
+}
+
+/// A rename would replace a link, a device or a write-protected file just as readily as any other.
+void ReplacementFile::checkTarget()
+{
+    std::error_code error;
+    if (!fs::exists(target_, error))
+        return;
+    if (!fs::is_regular_file(target_, error))
+        fail("Not an ordinary file");
+    if (!openFile(target_, "ab"))
+        fail(lastError());
+    if (Path resolved = fs::canonical(target_, error); !error)
+        target_ = std::move(resolved);
+}
+
+void ReplacementFile::write(std::string_view bytes)
+{
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size())
+        fail(lastError());
+}
+
+void ReplacementFile::commit()
+{
+    if (std::fclose(file_.release()) != 0)
+        fail(lastError());
+
+    std::error_code error;
+    if (const fs::file_status earlier = fs::status(target_, error); fs::exists(earlier))
+        fs::permissions(workFile_, earlier.permissions(), error);
+    fs::rename(workFile_, target_, error);
+    if (error)
+        fail(decodeText(error.message()));
+    committed_ = true;
+}
+
+void ReplacementFile::fail(const std::string& reason) const
+{
+    throw Refusal("Cannot write " + pathText(target_) + ": " + reason);
+}
+
+void writeFile(const Path& path, std::string_view bytes)
+{
+    ReplacementFile file(path);
+    file.write(bytes);
+    file.commit();
+}
+
+} // namespace bandscope

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace bandscope {
+
+using Path = std::filesystem::path;
+
+/// The whole path as UTF-8, for showing to the user.
+std::string pathText(const Path& path);
+
+/// The file's name without its folder.
+std::string fileTitle(const Path& path);
+
+/// All the bytes of a file. One that cannot be read is refused with a message that names it.
+std::string readFile(const Path& path);
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+/// Writes a file beside its target, which it replaces only on commit(). Until then, and after any
+/// failure, an earlier file of that name stays whole and nothing else is left behind.
+/// Failures are refusals that name the target.
+class ReplacementFile {
+public:
+    explicit ReplacementFile(const Path& target);
+    /// With a work file of a given name, which is overwritten if it exists.
+    ReplacementFile(const Path& target, const Path& workFile);
+    ~ReplacementFile();
+
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    void write(std::string_view bytes);
+    void commit();
+
+    /// For a writer that insists on opening the file itself.
+    const Path& workFile() const { return workFile_; }
+
+private:
+    void checkTarget();
+    [[noreturn]] void fail(const std::string& reason) const;
+
+    Path target_;
+    Path workFile_;
+    std::unique_ptr<std::FILE, FileCloser> file_;
+    bool committed_ = false;
+};
+
+/// Replaces a file by these bytes, or leaves it as it was.
+void writeFile(const Path& path, std::string_view bytes);
+
+} // namespace bandscope

@@ -1,0 +1,38 @@
+#include "model/status.h"
+
+namespace bandscope {
+namespace {
+
+Feedback* listener = nullptr;
+
+} // namespace
+
+void setFeedback(Feedback* feedback)
+{
+    listener = feedback;
+}
+
+void setStatus(const std::string& text)
+{
+    if (listener)
+        listener->showStatus(text);
+}
+
+void setStatusReady()
+{
+    setStatus("Ready");
+}
+
+void notify(const std::string& text, Icon icon)
+{
+    if (listener)
+        listener->showNotice(text, icon);
+}
+
+void yieldToEvents(Input input)
+{
+    if (listener)
+        listener->yield(input);
+}
+
+} // namespace bandscope
