@@ -1,0 +1,121 @@
+#include "platform/dialogs.h"
+
+#include "base/text.h"
+#include "platform/conversions.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace bandscope {
+namespace {
+
+QMessageBox::Icon iconFor(Icon icon)
+{
+    switch (icon) {
+    case Icon::information: return QMessageBox::Information;
+    case Icon::exclamation: return QMessageBox::Warning;
+    case Icon::critical: return QMessageBox::Critical;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+std::optional<Path> chooseFile(const FileRequest& request, QFileDialog::AcceptMode mode)
+{
+    static QString lastFolder = QDir::currentPath();
+
+    // Qt takes the patterns from the last brackets of a filter, and can be told not to show those.
+    QStringList filters{"All Files (*.*) (*)"};
+    for (const FileKind& kind : request.kinds)
+        filters << toQt(kind.caption) + " (" + toQt(kind.patterns) + ")";
+
+    QFileDialog dialog(dialogParent(), toQt(request.title), lastFolder);
+    dialog.setObjectName("dlgFile");
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(1));
+    dialog.setDefaultSuffix(toQt(request.defaultExtension));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+
+    const QString name = dialog.selectedFiles().constFirst();
+    lastFolder = QFileInfo(name).absolutePath();
+    return toPath(name);
+}
+
+} // namespace
+
+QWidget* dialogParent()
+{
+    QWidget* const window = QApplication::activeWindow();
+    // A dialog that is just closing, or the splash, may be gone before this one is answered.
+    const bool lasts = window && window->isVisible() && !qobject_cast<QDialog*>(window) &&
+                       !window->windowFlags().testFlag(Qt::FramelessWindowHint);
+    return lasts ? window : nullptr;
+}
+
+void messageBox(std::string_view text, Icon icon, std::string_view title)
+{
+    QMessageBox box(iconFor(icon), toQt(title), toQt(replaceAll(text, "\r", "\n")), QMessageBox::Ok,
+                    dialogParent());
+    // A file's name must not be taken for markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool askYesOrNo(std::string_view question)
+{
+    return QMessageBox::question(dialogParent(), programName, toQt(question),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<std::string> inputBox(std::string_view prompt, std::string_view defaultText)
+{
+    bool accepted = false;
+    const QString answer = QInputDialog::getText(dialogParent(), programName, toQt(prompt), QLineEdit::Normal,
+                                                 toQt(defaultText), &accepted);
+    return accepted ? std::optional(answer.toStdString()) : std::nullopt;
+}
+
+std::optional<Path> chooseFileToOpen(const FileRequest& request)
+{
+    return chooseFile(request, QFileDialog::AcceptOpen);
+}
+
+std::optional<Path> chooseFileToSave(const FileRequest& request)
+{
+    return chooseFile(request, QFileDialog::AcceptSave);
+}
+
+std::optional<Path> chooseBitmapToSave()
+{
+    return chooseFileToSave({"Export Bandscope as .bmp", {{"Pictures (*.bmp)", "*.bmp"}}, "bmp"});
+}
+
+std::optional<Colour> chooseColour(Colour preset, std::string_view title)
+{
+    QColorDialog dialog(toQColor(preset), dialogParent());
+    dialog.setObjectName("dlgColour");
+    dialog.setWindowTitle(toQt(title));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return toColour(dialog.selectedColor());
+}
+
+std::optional<Font> chooseFont(const Font& preset)
+{
+    constexpr double largestSize = 512;
+    QFont font(toQt(preset.name));
+    font.setPointSizeF(heldTo(preset.size, 1, largestSize));
+    QFontDialog dialog(font, dialogParent());
+    dialog.setObjectName("dlgFont");
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return Font{dialog.selectedFont().family().toStdString(), dialog.selectedFont().pointSizeF()};
+}
+
+} // namespace bandscope
