@@ -1,5 +1,7 @@
 #include "model/status.h"
 
+#include <utility>
+
 namespace bandscope {
 namespace {
 
@@ -7,9 +9,9 @@ Feedback* listener = nullptr;
 
 } // namespace
 
-void setFeedback(Feedback* feedback)
+Feedback* setFeedback(Feedback* feedback)
 {
-    listener = feedback;
+    return std::exchange(listener, feedback);
 }
 
 void setStatus(const std::string& text)

@@ -19,8 +19,8 @@ public:
     virtual void yield(Input input) = 0;
 };
 
-/// With none, everything goes unheard.
-void setFeedback(Feedback* feedback);
+/// With none, everything goes unheard. Returns the one that it replaces.
+Feedback* setFeedback(Feedback* feedback);
 
 /// Cheap enough to be called at every progress point.
 void setStatus(const std::string& text);

@@ -1,0 +1,151 @@
+#include "shell/main_menu.h"
+
+#include "colour/windows/colour_window.h"
+#include "colour/windows/curve_window.h"
+#include "model/model.h"
+#include "model/statistics.h"
+#include "platform/dialogs.h"
+
+namespace bandscope {
+namespace {
+
+template <typename Window>
+void present()
+{
+    form<Window>().present();
+}
+
+template <bool Options::*option>
+void toggle()
+{
+    model.options.*option = !(model.options.*option);
+}
+
+void mnuColoursSet_Click()
+{
+    present<frmColourRanges>();
+    form<frmColourRanges>().loadColourRanges();
+}
+
+void mnuStats_Click()
+{
+    messageBox(dataStatistics(), Icon::information, "Bandscope file statistics");
+}
+
+std::vector<MenuItem> fileMenu(const MainWindowCommands& own)
+{
+    return {
+        submenu("mnuFileOpen", "&Open",
+                {
+                    {"mnuOpenBinary", "Bandscope Binary Files", {}},
+                    {"mnuFileOpenExtra", "Extra Data", {}},
+                    {"mndFileOpenWire", "Wireline Data", {}},
+                }),
+        submenu("mnuExportData", "Export &Data",
+                {
+                    {"mnuExportBinary", "Bandscope &Binary", {}},
+                    {"mnuExportRaw", "&Raw Data", {}},
+                    {"mnuExportCalc", "&Calculated Data", {}},
+                    {"mnuSelected", "&Selected Data", {}},
+                    {"mnuExportWork", "&Working Data", {}},
+                }),
+        submenu("mnuFileExport", "&Export Graphics",
+                {
+                    {"mnuFileExportColour", "&Bandscope Only", {}, "F2"},
+                    {"mnuFileExportAssetup", "&As  Print Setup", {}, "F3"},
+                    {"mnuFileExportDepth", "Print Data Values", toggle<&Options::printDataValues>},
+                }),
+        separator,
+        submenu("mnuPrintSetting", "Print Settings",
+                {
+                    {"mnuFileSetup", "Page &Setup", {}, "F4"},
+                    {"mnuLoadPrint", "Load Print Settings", {}},
+                    {"mnuSavePrint", "Save Print Settings", {}},
+                }),
+        separator,
+        {"mnuFilePrint", "&Print Preview", {}, "Ctrl+P"},
+        separator,
+        {"mnuQuit", "Quit", own.quit},
+    };
+}
+
+std::vector<MenuItem> dataMenu()
+{
+    return {
+        {"mnuFilter", "&Filter Data", {}, "Ctrl+F"}, {"mnuCalc", "&Calculate", {}, "Ctrl+H"},
+        {"mnuDatatoExtra", "&Data to Extra", {}},    {"mnuResample", "&Resample", {}},
+        {"mnuSmooth", "&Smooth", {}, "Ctrl+G"},
+    };
+}
+
+std::vector<MenuItem> coloursMenu()
+{
+    return {
+        {"mnuColoursRed", "&Left Column", present<frmRed>, "F5"},
+        {"mnuColoursGreen", "&Middle Column", present<frmGreen>, "F6"},
+        {"mnuColoursBlue", "&Right Column", present<frmBlue>, "F7"},
+        separator,
+        {"mnuColoursSet", "&Set Colours", mnuColoursSet_Click, "F8"},
+    };
+}
+
+std::vector<MenuItem> toolsMenu(const MainWindowCommands& own)
+{
+    return {
+        {"Check1", "&Automatic Redraw", toggle<&Options::automaticRedraw>, "F9"},
+        {"mnuRedraw", "&Redraw", own.redraw, "F12"},
+        separator,
+        {"mnuConStatus", "Status Box", own.toggleStatusBox},
+        separator,
+        {"mnuAutoScale", "Automatic Depth Scale", toggle<&Options::automaticDepthScale>},
+        separator,
+        {"mnuStats", "Data Stats", mnuStats_Click},
+        {"mnuView", "Data viewer", {}},
+        {"mnuTriangle", "Plot Triangle", {}},
+        {"mnu3D", "Plot 3D", {}},
+        {"mnuPCA", "PCA", {}},
+        {"mnuCluster", "Cluster", {}},
+    };
+}
+
+} // namespace
+
+std::vector<MenuItem> mainMenus(const MainWindowCommands& own)
+{
+    return {
+        submenu("mnuFile", "&File", fileMenu(own)),
+        submenu("mnuData", "&Data", dataMenu()),
+        submenu("mnuColours", "&Colours", coloursMenu()),
+        submenu("mnuTools", "&Tools", toolsMenu(own)),
+    };
+}
+
+void showMenuStates(Form& mainWindow)
+{
+    for (const char* const name : {"mnuFilter", "mnuCalc", "mnuDatatoExtra", "mnuExportData", "mnuExportRaw"})
+        mainWindow.menuItem(name).setEnabled(model.raw.isLoaded());
+    mainWindow.menuItem("mnuExportCalc").setEnabled(model.calc.isPerformed());
+    mainWindow.menuItem("mnuExportWork").setEnabled(model.plot.isBuilt);
+
+    mainWindow.setMenuCheck("mnuFileExportDepth", model.options.printDataValues);
+    mainWindow.setMenuCheck("Check1", model.options.automaticRedraw);
+    mainWindow.setMenuCheck("mnuAutoScale", model.options.automaticDepthScale);
+}
+
+void runMainCommand(MainCommand command)
+{
+    switch (command) {
+    case MainCommand::filter: return;
+    case MainCommand::calculate: return;
+    case MainCommand::dataToExtra: return;
+    case MainCommand::smooth: return;
+    case MainCommand::leftCurve: return present<frmRed>();
+    case MainCommand::middleCurve: return present<frmGreen>();
+    case MainCommand::rightCurve: return present<frmBlue>();
+    case MainCommand::setColours: return mnuColoursSet_Click();
+    case MainCommand::exportColourColumn: return;
+    case MainCommand::exportAsPrintSetup: return;
+    }
+}
+
+} // namespace bandscope
