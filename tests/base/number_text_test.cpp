@@ -1,0 +1,74 @@
+#include "base/number_text.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
+
+namespace bandscope {
+namespace {
+
+TEST(NumberText, FormatsByPattern)
+{
+    const struct {
+        double value;
+        const char* pattern;
+        const char* text;
+    } cases[] = {
+        {1234.5678, "0.000", "1234.568"},
+        {-999.25, "0.000", "-999.250"},
+        {1.0005, "0.000", "1.001"},
+        {9.9996, "0.000", "10.000"},
+        {-0.0004, "0.000", "0.000"},
+        {2.5, "0", "3"},
+        {1e17, "0.0", "100000000000000000.0"},
+        {-1234567.85, "#,##0.0", "-1,234,567.9"},
+        {999.6, "#,##0", "1,000"},
+        {0.4, "0.0%", "40.0%"},
+        {12, "0.0 m", "12.0 m"},
+        {0.25, "", "0.25"},
+    };
+    for (const auto& [value, pattern, text] : cases)
+        EXPECT_EQ(formatNumber(value, pattern), text) << pattern;
+    EXPECT_EQ(formatNumber(1234.5, "#,##0.00", {",", "."}), "1.234,50");
+}
+
+TEST(NumberText, WritesTheShortestForms)
+{
+    EXPECT_EQ(generalNumber(0.1 + 0.2), "0.3");
+    EXPECT_EQ(generalNumber(0.1f), "0.1");
+    EXPECT_EQ(generalNumber(1e20), "1E+20");
+    EXPECT_EQ(generalNumber(-0.0), "0");
+    EXPECT_EQ(plainNumber(-0.25), "-.25");
+    EXPECT_EQ(signedNumber(12), " 12");
+    EXPECT_EQ(signedNumber(-0.5), "-.5");
+}
+
+TEST(NumberText, ReadsTheLeadingNumber)
+{
+    const std::pair<const char*, double> cases[] = {
+        {"  12.5abc", 12.5},
+        {"-.5", -0.5},
+        {"+3", 3},
+        {"1e3x", 1000},
+        {"2e", 2},
+        {"1,5", 1},
+        {"", 0},
+        {"abc", 0},
+        {"nan", 0},
+        {"inf", 0},
+        {"1e999", std::numeric_limits<double>::max()},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(leadingNumber(text), value) << text;
+}
+
+TEST(NumberText, ParsesOnlyWholeFiniteNumbers)
+{
+    EXPECT_EQ(parseNumber("+1.5E-2"), 0.015);
+    for (const char* const text : {"", "-", ".", "nan", "inf", "1e999", "1 2", "1,5", "0x10", "+-1"})
+        EXPECT_EQ(parseNumber(text), std::nullopt) << text;
+    EXPECT_EQ(parseRegionalNumber(" 1.234,5 ", {",", "."}), 1234.5);
+}
+
+} // namespace
+} // namespace bandscope

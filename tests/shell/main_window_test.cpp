@@ -1,0 +1,163 @@
+#include "colour/row_colours.h"
+#include "model/replace.h"
+#include "platform/picture.h"
+#include "support/window_test.h"
+
+#include <QScreen>
+
+namespace bandscope {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class MainWindow : public WindowTest {
+protected:
+    static Colour stripColourAt(double fractionDown)
+    {
+        const QImage& image = control<Picture>("frmMain.picMain").image();
+        return toColour(image.pixelColor(10, static_cast<int>(fractionDown * (image.height() - 1))));
+    }
+
+    /// Rows that all mix to pure red.
+    static void useRedRows()
+    {
+        WorkingSet set{.source = WorkingSource::principalComponents, .ranges = {{{0, 1}, {0, 1}, {0, 1}}}};
+        for (double depth = 0; depth < 1000; ++depth)
+            set.rows.appendRow({depth, 1, 0, 0});
+        replaceWorkingData(std::move(set));
+    }
+
+    static constexpr Colour emptyStrip = rgb(15, 0, 0);
+};
+
+TEST_F(MainWindow, StartsWithTheExampleStripAndTheStatusBox)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(window("frmMain").size(), QSize(345, screen.height() - 27));
+    EXPECT_EQ(window("frmStatus").geometry().right(), screen.right());
+    EXPECT_EQ(textOf("frmStatus.lblStatus"), "Ready");
+    EXPECT_NE(stripColourAt(0.2), stripColourAt(0.8));
+    for (const char* const entry :
+         {"mnuFilter", "mnuCalc", "mnuDatatoExtra", "mnuExportData", "mnuExportWork"})
+        EXPECT_FALSE(window("frmMain").menuItem(entry).isEnabled()) << entry;
+    EXPECT_THAT(layoutFaults(window("frmStatus")), IsEmpty());
+
+    choose("mnuStats");
+    EXPECT_THAT(dialogs.takeMessages(),
+                ElementsAre(HasSubstr("Plot data - 1000 data lines.\n\nMemory used - 94.5 KB")));
+}
+
+TEST_F(MainWindow, RedrawsOnRequestWhileAutomaticRedrawIsOff)
+{
+    press("frmMain", Qt::Key_F9);
+    useRedRows();
+    choose("mnuColoursRed");
+    click("frmRed.Command1");
+    EXPECT_THAT(feedback.statuses, IsEmpty());
+
+    press("frmMain", Qt::Key_F12);
+    EXPECT_EQ(stripColourAt(0.9), colours::red);
+    EXPECT_THAT(feedback.statuses, ElementsAre("Drawing example screen", "0%", "10%", "20%", "30%", "40%",
+                                               "50%", "60%", "70%", "80%", "90%", "Ready"));
+    EXPECT_FALSE(window("frmMain").menuItem("Check1").isChecked());
+}
+
+TEST_F(MainWindow, EscStopsARedraw)
+{
+    useRedRows();
+    feedback.duringYield = [&](Input) {
+        if (feedback.statuses.back() == "50%")
+            press("frmMain", Qt::Key_Escape);
+    };
+    choose("mnuRedraw");
+    EXPECT_EQ(stripColourAt(0.45), colours::red);
+    EXPECT_EQ(stripColourAt(0.55), emptyStrip);
+    EXPECT_EQ(feedback.statuses.back(), "Ready");
+    EXPECT_EQ(window("frmMain").cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(MainWindow, ARedrawGivesWayToOneThatInterruptsIt)
+{
+    feedback.duringYield = [&](Input) {
+        feedback.duringYield = nullptr;
+        useRedRows();
+        choose("mnuRedraw");
+    };
+    choose("mnuRedraw");
+    EXPECT_EQ(stripColourAt(0.95), colours::red);
+    EXPECT_EQ(std::ranges::count(feedback.statuses, "90%"), 1);
+}
+
+TEST_F(MainWindow, KeepsItsWidthAndRedrawsAtANewHeight)
+{
+    useRedRows();
+    window("frmMain").resize(600, 300);
+    while (feedback.statuses.empty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_EQ(window("frmMain").width(), 345);
+    EXPECT_EQ(control("frmMain.picGreen").height(), 300 - 24);
+    EXPECT_EQ(stripColourAt(1), colours::red);
+}
+
+TEST_F(MainWindow, QuitsOnlyOnYesAndAlsoDuringARedraw)
+{
+    doubleClick("frmMain.picBlue");
+    dialogs.answerQuestion(false);
+    clickCloseBox("frmMain");
+    EXPECT_TRUE(isShown("frmMain") && isShown("frmBlue"));
+
+    dialogs.answerQuestion(true);
+    feedback.duringYield = [](Input) { choose("mnuQuit"); };
+    choose("mnuRedraw");
+    EXPECT_THAT(dialogs.asked, ElementsAre("Really quit Bandscope?", "Really quit Bandscope?"));
+    EXPECT_THAT(loadedForms(), IsEmpty());
+}
+
+TEST_F(MainWindow, StatusBoxTogglesWindowsAndItsOwnLayer)
+{
+    click("frmStatus.Command2");
+    EXPECT_TRUE(isShown("frmGreen"));
+    click("frmStatus.Command2");
+    EXPECT_FALSE(isShown("frmGreen"));
+
+    const auto isTopmost = [] {
+        return window("frmStatus").windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    };
+    doubleClick("frmStatus");
+    EXPECT_FALSE(isTopmost());
+    click("frmStatus.Picture1");
+    EXPECT_TRUE(isTopmost() && isShown("frmStatus"));
+
+    choose("mnuConStatus");
+    EXPECT_FALSE(isShown("frmStatus"));
+}
+
+TEST_F(MainWindow, StatusBoxEndsOnTheLastOfManyTexts)
+{
+    for (int percent = 0; percent <= 100; ++percent)
+        setStatus("Loading data - " + std::to_string(percent) + "%");
+    while (textOf("frmStatus.lblStatus") != "Loading data - 100%")
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    setStatus("Sorting data");
+    EXPECT_EQ(textOf("frmStatus.lblStatus"), "Sorting data");
+}
+
+struct SplashWindow : WindowTest {
+    SplashWindow() : WindowTest(Splash::leftOpen) {}
+};
+
+TEST_F(SplashWindow, OutlivesAnEarlyQuitUntilItsFrameIsClicked)
+{
+    dialogs.answerQuestion(true);
+    choose("mnuQuit");
+    click("frmSplash.imgLogo");
+    press("frmSplash", Qt::Key_Shift);
+    ASSERT_TRUE(isShown("frmSplash"));
+    clickAt("frmSplash.Frame1", {20, 20});
+    EXPECT_THAT(loadedForms(), IsEmpty());
+}
+
+} // namespace
+} // namespace bandscope
