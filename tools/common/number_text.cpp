@@ -1,12 +1,10 @@
 #include "common/number_text.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 
 namespace bandscope::tools {
 
@@ -35,38 +33,6 @@ std::errc parseAll(std::string_view word, Number& value)
     return stop == end ? error : std::errc::invalid_argument;
 }
 
-/// Whether narrowing would round a second time from exactly between two singles.
-bool liesHalfwayBetweenSingles(double value)
-{
-    constexpr int droppedBits = std::numeric_limits<double>::digits - std::numeric_limits<float>::digits;
-    constexpr std::uint64_t step = std::uint64_t{1} << droppedBits;
-    return std::bit_cast<std::uint64_t>(value) % step == step / 2;
-}
-
-/// A short cut for the usual short word with no exponent: its digits and its power of ten are both exact in
-/// a double, so one division gives the value. False leaves the word to the general conversion.
-bool parsePlainDecimal(std::string_view word, float& value)
-{
-    const bool negative = word.starts_with('-');
-    word.remove_prefix(negative);
-    if (word.size() > std::numeric_limits<double>::digits10)
-        return false;
-
-    std::int64_t digits = 0;
-    std::int64_t scale = 1;
-    const auto isDigit = [&](std::size_t i) { return i < word.size() && word[i] >= '0' && word[i] <= '9'; };
-    std::size_t at = 0;
-    for (; isDigit(at); ++at)
-        digits = digits * 10 + (word[at] - '0');
-    if (at > 0 && at < word.size() && word[at] == '.') {
-        for (++at; isDigit(at); ++at, scale *= 10)
-            digits = digits * 10 + (word[at] - '0');
-    }
-    const double quotient = static_cast<double>(digits) / static_cast<double>(negative ? -scale : scale);
-    value = static_cast<float>(quotient);
-    return at > 0 && at == word.size() && !liesHalfwayBetweenSingles(quotient);
-}
-
 void appendMillionths(std::string& line, std::uint64_t millionths)
 {
     std::array<char, longestFixedText> text;
@@ -90,8 +56,6 @@ void appendMillionths(std::string& line, std::uint64_t millionths)
 std::optional<float> parseFloat(std::string_view word)
 {
     float value = 0;
-    if (parsePlainDecimal(word, value))
-        return value;
     const std::errc error = parseAll(word, value);
     if (error == std::errc::invalid_argument)
         return std::nullopt;
