@@ -1,0 +1,46 @@
+#include "support/model_test.h"
+
+namespace bandscope {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Files = ModelTest;
+
+TEST_F(Files, AFailedOrAbandonedWriteLeavesTheEarlierFileAlone)
+{
+    const Path path = folder.write("well.txt", "earlier");
+    ReplacementFile{path}.write("never committed");
+    // The short one fails only when the file is closed.
+    for (const std::size_t size : {10, 100'000}) {
+        const FullDisk full(4);
+        EXPECT_THAT(refusalOf([&] { writeFile(path, std::string(size, 'x')); }), HasSubstr("well.txt"));
+    }
+    EXPECT_EQ(readFile(path), "earlier");
+    EXPECT_THAT(folder.fileNames(), ElementsAre("well.txt"));
+}
+
+TEST_F(Files, ReplacesTheFileBehindALinkAndKeepsItsPermissions)
+{
+    const Path real = folder.write("real", "a longer earlier text");
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(real, folder / "link");
+    writeFile(folder / "link", "new");
+    EXPECT_TRUE(fs::is_symlink(folder / "link"));
+    EXPECT_EQ(readFile(real), "new");
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(Files, RefusesWhatIsNotAFile)
+{
+    fs::create_directory(folder / "folder");
+    for (const char* const name : {"folder", "absent/file"}) {
+        EXPECT_THAT(refusalOf([&] { readFile(folder / name); }), HasSubstr("Cannot read"));
+        EXPECT_THAT(refusalOf([&] { writeFile(folder / name, "x"); }), HasSubstr("Cannot write"));
+    }
+}
+
+} // namespace
+} // namespace bandscope

@@ -1,0 +1,128 @@
+#include "platform/picture.h"
+#include "platform/printer.h"
+#include "support/window_test.h"
+
+#include <QTest>
+
+namespace bandscope {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct frmTrial : Form {
+    frmTrial() : Form("frmTrial", "Trial", {3000, 3000})
+    {
+        add<TextBox>("txtFirst", {0, 0, 1500, 300}, "12");
+        add<TextBox>("txtSecond", {0, 400, 1500, 300}, "345");
+        auto* const cmdOK = add<Button>("cmdOK", {0, 800, 1500, 300}, "OK");
+        onClick(cmdOK, [this] { action(); });
+        setDefaultButton(cmdOK);
+    }
+
+    std::function<void()> action;
+};
+
+class Platform : public WindowTest {
+protected:
+    Platform() { form<frmTrial>().present(); }
+
+    static void pressOk(std::function<void()> action)
+    {
+        form<frmTrial>().action = std::move(action);
+        press("frmTrial.txtFirst", Qt::Key_Return);
+    }
+
+    void print(const std::function<void(Surface&)>& draw)
+    {
+        dialogs.answerPrinter(folder / "out.pdf");
+        pressOk([&] {
+            if (choosePrinter())
+                printPages(Orientation::landscape, draw);
+        });
+    }
+};
+
+TEST_F(Platform, WhatAHandlerThrowsIsShownAndTheWindowIsReadyAgain)
+{
+    const std::pair<std::function<void()>, std::vector<std::string>> cases[] = {
+        {[] { throw Refusal("<b>No</b>"); }, {"<b>No</b>"}},
+        {[] { throw std::bad_alloc(); }, {"There is not enough memory for this."}},
+        {[] { throw Cancelled(); }, {}},
+    };
+    for (const auto& failure : cases) {
+        pressOk([&] {
+            const BusyPointer busy(form<frmTrial>());
+            setStatus("Working");
+            failure.first();
+        });
+        EXPECT_EQ(dialogs.takeMessages(), failure.second);
+        EXPECT_EQ(textOf("frmStatus.lblStatus"), "Ready");
+        EXPECT_EQ(window("frmTrial").cursor().shape(), Qt::ArrowCursor);
+    }
+}
+
+TEST_F(Platform, AWindowClosedDuringItsOwnHandlerOutlastsIt)
+{
+    const QPointer<Form> trial = &window("frmTrial");
+    pressOk([&] {
+        clickCloseBox("frmTrial");
+        yieldToEvents(Input::accepted);
+        EXPECT_TRUE(trial && !trial->isLoaded());
+    });
+    EXPECT_FALSE(trial);
+}
+
+TEST_F(Platform, TypingReplacesTheTextOfABoxThatWasJustClicked)
+{
+    press("frmTrial.txtFirst", Qt::Key_End);
+    click("frmTrial.txtSecond");
+    QTest::keyClicks(&control("frmTrial.txtSecond"), "6");
+    EXPECT_EQ(textOf("frmTrial.txtSecond"), "6");
+    click("frmTrial.txtSecond");
+    QTest::keyClicks(&control("frmTrial.txtSecond"), "7");
+    EXPECT_EQ(textOf("frmTrial.txtSecond"), "67");
+}
+
+TEST_F(Platform, AFilledBoxCoversBothItsEdgesAtAnyPixelRatio)
+{
+    for (const int ratio : {1, 2}) {
+        ImageSurface surface;
+        surface.resize({10, 10}, ratio, colours::white);
+        surface.fillBox({4, 5, 2, 5}, colours::red);
+        surface.fillBox({-1e300, std::nan(""), -5, 1e300}, colours::blue);
+        QRect painted;
+        for (int y = 0; y < 10 * ratio; ++y) {
+            for (int x = 0; x < 10 * ratio; ++x) {
+                if (toColour(surface.image().pixelColor(x, y)) != colours::white)
+                    painted |= QRect(x, y, 1, 1);
+            }
+        }
+        EXPECT_EQ(painted, QRect(2 * ratio, 5 * ratio, 3 * ratio, ratio));
+    }
+}
+
+TEST_F(Platform, APrintThatFailsLeavesTheEarlierFile)
+{
+    const auto drawTwoPages = [](Surface& paper) {
+        paper.newPage();
+        paper.text({300, 300}, "Second page");
+    };
+    print(drawTwoPages);
+    const std::string pdf = pathText(folder / "out.pdf");
+    EXPECT_THAT(outputOf("pdftotext -f 2 " + pdf + " -"), HasSubstr("Second page"));
+    const std::string good = readFile(pdf);
+
+    print([](Surface&) { throw std::runtime_error("half drawn"); });
+    {
+        const FullDisk full(good.size() / 2);
+        print(drawTwoPages);
+    }
+    EXPECT_THAT(dialogs.takeMessages(), ElementsAre("Problem with Printer", "Problem with Printer"));
+    EXPECT_EQ(dialogs.lastIcon, Icon::exclamation);
+    EXPECT_EQ(readFile(pdf), good);
+    EXPECT_THAT(folder.fileNames(), ElementsAre("out.pdf"));
+}
+
+} // namespace
+} // namespace bandscope
