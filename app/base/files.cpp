@@ -3,6 +3,7 @@
 #include "base/refusal.h"
 #include "base/text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -36,7 +37,7 @@ std::string fileTitle(const Path& path)
     return pathText(path.filename());
 }
 
-std::string readFile(const Path& path)
+std::string readFile(const Path& path, std::uintmax_t mostBytes)
 {
     const auto refusal = [&](const std::string& reason) {
         return Refusal("Cannot read " + pathText(path) + ": " + reason);
@@ -49,7 +50,7 @@ std::string readFile(const Path& path)
     if (!file)
         throw refusal(lastError());
 
-    std::string bytes(size, '\0');
+    std::string bytes(std::min(size, mostBytes), '\0');
     bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
     if (std::ferror(file.get()))
         throw refusal(lastError());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -16,8 +17,9 @@ std::string pathText(const Path& path);
 /// The file's name without its folder.
 std::string fileTitle(const Path& path);
 
-/// All the bytes of a file. One that cannot be read is refused with a message that names it.
-std::string readFile(const Path& path);
+/// All the bytes of a file, or only so many from its start. One that cannot be read is refused with a
+/// message that names it.
+std::string readFile(const Path& path, std::uintmax_t mostBytes = UINTMAX_MAX);
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
