@@ -2,6 +2,8 @@
 
 #include "colour/windows/colour_window.h"
 #include "colour/windows/curve_window.h"
+#include "data/windows/open_commands.h"
+#include "data/windows/select_logs_window.h"
 #include "model/model.h"
 #include "model/statistics.h"
 #include "platform/dialogs.h"
@@ -39,7 +41,7 @@ std::vector<MenuItem> fileMenu(const MainWindowCommands& own)
                 {
                     {"mnuOpenBinary", "Bandscope Binary Files", {}},
                     {"mnuFileOpenExtra", "Extra Data", {}},
-                    {"mndFileOpenWire", "Wireline Data", {}},
+                    {"mndFileOpenWire", "Wireline Data", mndFileOpenWire_Click},
                 }),
         submenu("mnuExportData", "Export &Data",
                 {
@@ -72,8 +74,10 @@ std::vector<MenuItem> fileMenu(const MainWindowCommands& own)
 std::vector<MenuItem> dataMenu()
 {
     return {
-        {"mnuFilter", "&Filter Data", {}, "Ctrl+F"}, {"mnuCalc", "&Calculate", {}, "Ctrl+H"},
-        {"mnuDatatoExtra", "&Data to Extra", {}},    {"mnuResample", "&Resample", {}},
+        {"mnuFilter", "&Filter Data", present<frmSelectLogs>, "Ctrl+F"},
+        {"mnuCalc", "&Calculate", {}, "Ctrl+H"},
+        {"mnuDatatoExtra", "&Data to Extra", {}},
+        {"mnuResample", "&Resample", {}},
         {"mnuSmooth", "&Smooth", {}, "Ctrl+G"},
     };
 }
@@ -135,7 +139,7 @@ void showMenuStates(Form& mainWindow)
 void runMainCommand(MainCommand command)
 {
     switch (command) {
-    case MainCommand::filter: return;
+    case MainCommand::filter: return present<frmSelectLogs>();
     case MainCommand::calculate: return;
     case MainCommand::dataToExtra: return;
     case MainCommand::smooth: return;

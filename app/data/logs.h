@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/data_sets.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace bandscope {
+
+/// The places after the point of every value that is shown or exported.
+inline constexpr int valuePlaces = 3;
+std::string valueText(double value);
+
+/// The raw or the calculated logs, for work that treats both alike. It refers to the model's data, so it
+/// must not be kept across events.
+struct LogSet {
+    const Table& rows;
+    std::span<const Range> extremes;
+    std::vector<std::string> titles;
+};
+
+/// Each refuses while there are no such logs.
+LogSet rawLogs();
+LogSet calculatedLogs();
+
+/// "Depth" and the titles of the three columns.
+std::vector<std::string> workingTitles();
+
+/// The distance between the rows that a typed frequency picks. Refuses a frequency below 1.
+std::size_t rowStride(double frequency);
+
+/// Whether no row lies above the one before it.
+bool isInDepthOrder(const Table& rows, std::size_t depthChannel);
+
+/// Sorts the raw rows if they need it, and tells the user so.
+void putRawRowsInDepthOrder(std::size_t depthChannel);
+
+} // namespace bandscope
