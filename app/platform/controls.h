@@ -99,6 +99,13 @@ public:
             addItem(toQt(item));
     }
 
+    /// Replaces the entries and selects the first.
+    void offer(const std::ranges::range auto& items)
+    {
+        setItems(items);
+        select(0);
+    }
+
     /// Makes this entry, if it exists, the current and only selected one.
     void select(std::size_t index);
     /// The first selected entry.

@@ -1,5 +1,7 @@
 #include "platform/form.h"
 
+#include "base/scope.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -201,6 +203,16 @@ void Form::onClick(QWidget* control, Handler<> handler)
             return event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
         });
     }
+}
+
+void Form::onExclusiveClick(Button* button, Handler<> handler)
+{
+    onClick(button, [this, handler] {
+        if (exclusiveClickIsRunning_)
+            return;
+        const auto running = scopedValue(exclusiveClickIsRunning_, true);
+        handler(*this);
+    });
 }
 
 void Form::onDoubleClick(QWidget* control, Handler<> handler)

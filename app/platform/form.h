@@ -29,6 +29,9 @@ public:
     {
     }
 
+    /// For a command that is written apart from the window, but needs it.
+    Handler(void (*function)(Form&, Arguments...)) : call_(function) {}
+
     template <std::invocable<Arguments...> Function>
     Handler(Function function) : call_([function](Form&, Arguments... values) { function(values...); })
     {
@@ -111,6 +114,9 @@ public:
     /// A check box is clicked whenever it changes, an option whenever it becomes selected and a list whenever
     /// its selection changes to some entry: by the user or by the program.
     void onClick(QWidget* control, Handler<> handler);
+    /// For work that lets clicks in before it ends: meanwhile, those of any such button of this window are
+    /// ignored.
+    void onExclusiveClick(Button* button, Handler<> handler);
     void onDoubleClick(QWidget* control, Handler<> handler);
     /// With the position in the control's pixels. Any button counts.
     void onMouseDown(QWidget* control, Handler<Point> handler);
@@ -183,6 +189,7 @@ private:
     Handler<> resizeHandler_;
     Button* defaultButton_ = nullptr;
     Button* cancelButton_ = nullptr;
+    bool exclusiveClickIsRunning_ = false;
 };
 
 /// Oldest first.
