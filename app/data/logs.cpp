@@ -29,12 +29,12 @@ LogSet calculatedLogs()
     return {model.calc.calcData, model.calc.calcMinMax, {calcNames.begin(), calcNames.end()}};
 }
 
-std::vector<std::string> workingTitles()
+LogSet workingLogs()
 {
     std::vector<std::string> titles{"Depth"};
     for (const ColumnStyle& style : model.columnStyle)
         titles.push_back(style.columnTitle);
-    return titles;
+    return {model.plot.plotData, {}, std::move(titles)};
 }
 
 std::size_t rowStride(double frequency)

@@ -12,7 +12,7 @@ namespace bandscope {
 inline constexpr int valuePlaces = 3;
 std::string valueText(double value);
 
-/// The raw or the calculated logs, for work that treats both alike. It refers to the model's data, so it
+/// The channels of a data set, for work that treats all sets alike. It refers to the model's data, so it
 /// must not be kept across events.
 struct LogSet {
     const Table& rows;
@@ -24,8 +24,8 @@ struct LogSet {
 LogSet rawLogs();
 LogSet calculatedLogs();
 
-/// "Depth" and the titles of the three columns.
-std::vector<std::string> workingTitles();
+/// The depth and the three columns. They have no extremes of their own.
+LogSet workingLogs();
 
 /// The distance between the rows that a typed frequency picks. Refuses a frequency below 1.
 std::size_t rowStride(double frequency);

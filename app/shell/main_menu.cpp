@@ -2,8 +2,14 @@
 
 #include "colour/windows/colour_window.h"
 #include "colour/windows/curve_window.h"
+#include "data/windows/calculation_window.h"
+#include "data/windows/export_commands.h"
+#include "data/windows/extra_window.h"
 #include "data/windows/open_commands.h"
+#include "data/windows/resample_window.h"
 #include "data/windows/select_logs_window.h"
+#include "data/windows/smooth_window.h"
+#include "data/windows/viewer_window.h"
 #include "model/model.h"
 #include "model/statistics.h"
 #include "platform/dialogs.h"
@@ -23,6 +29,11 @@ void toggle()
     model.options.*option = !(model.options.*option);
 }
 
+void mnuDatatoExtra_Click()
+{
+    form<frmData>().open();
+}
+
 void mnuColoursSet_Click()
 {
     present<frmColourRanges>();
@@ -39,17 +50,17 @@ std::vector<MenuItem> fileMenu(const MainWindowCommands& own)
     return {
         submenu("mnuFileOpen", "&Open",
                 {
-                    {"mnuOpenBinary", "Bandscope Binary Files", {}},
-                    {"mnuFileOpenExtra", "Extra Data", {}},
+                    {"mnuOpenBinary", "Bandscope Binary Files", mnuOpenBinary_Click},
+                    {"mnuFileOpenExtra", "Extra Data", mnuFileOpenExtra_Click},
                     {"mndFileOpenWire", "Wireline Data", mndFileOpenWire_Click},
                 }),
         submenu("mnuExportData", "Export &Data",
                 {
-                    {"mnuExportBinary", "Bandscope &Binary", {}},
-                    {"mnuExportRaw", "&Raw Data", {}},
-                    {"mnuExportCalc", "&Calculated Data", {}},
-                    {"mnuSelected", "&Selected Data", {}},
-                    {"mnuExportWork", "&Working Data", {}},
+                    {"mnuExportBinary", "Bandscope &Binary", mnuExportBinary_Click},
+                    {"mnuExportRaw", "&Raw Data", mnuExportRaw_Click},
+                    {"mnuExportCalc", "&Calculated Data", mnuExportCalc_Click},
+                    {"mnuSelected", "&Selected Data", mnuSelected_Click},
+                    {"mnuExportWork", "&Working Data", mnuExportWork_Click},
                 }),
         submenu("mnuFileExport", "&Export Graphics",
                 {
@@ -75,10 +86,10 @@ std::vector<MenuItem> dataMenu()
 {
     return {
         {"mnuFilter", "&Filter Data", present<frmSelectLogs>, "Ctrl+F"},
-        {"mnuCalc", "&Calculate", {}, "Ctrl+H"},
-        {"mnuDatatoExtra", "&Data to Extra", {}},
-        {"mnuResample", "&Resample", {}},
-        {"mnuSmooth", "&Smooth", {}, "Ctrl+G"},
+        {"mnuCalc", "&Calculate", present<frmCalcs>, "Ctrl+H"},
+        {"mnuDatatoExtra", "&Data to Extra", mnuDatatoExtra_Click},
+        {"mnuResample", "&Resample", present<frmResample>},
+        {"mnuSmooth", "&Smooth", present<frmSmooth>, "Ctrl+G"},
     };
 }
 
@@ -104,7 +115,7 @@ std::vector<MenuItem> toolsMenu(const MainWindowCommands& own)
         {"mnuAutoScale", "Automatic Depth Scale", toggle<&Options::automaticDepthScale>},
         separator,
         {"mnuStats", "Data Stats", mnuStats_Click},
-        {"mnuView", "Data viewer", {}},
+        {"mnuView", "Data viewer", present<frmFlexer>},
         {"mnuTriangle", "Plot Triangle", {}},
         {"mnu3D", "Plot 3D", {}},
         {"mnuPCA", "PCA", {}},
@@ -140,9 +151,9 @@ void runMainCommand(MainCommand command)
 {
     switch (command) {
     case MainCommand::filter: return present<frmSelectLogs>();
-    case MainCommand::calculate: return;
-    case MainCommand::dataToExtra: return;
-    case MainCommand::smooth: return;
+    case MainCommand::calculate: return present<frmCalcs>();
+    case MainCommand::dataToExtra: return mnuDatatoExtra_Click();
+    case MainCommand::smooth: return present<frmSmooth>();
     case MainCommand::leftCurve: return present<frmRed>();
     case MainCommand::middleCurve: return present<frmGreen>();
     case MainCommand::rightCurve: return present<frmBlue>();

@@ -24,15 +24,13 @@ public:
     RangeGroup(const RangeGroup&) = delete;
     RangeGroup& operator=(const RangeGroup&) = delete;
 
-    ListBox& list() const { return *list_; }
     std::size_t entry() const { return list_->selectedIndex().value_or(0); }
     Range limits() const { return {minimumBox_->number(), maximumBox_->number()}; }
 
     /// Replaces the list's entries, and starts afresh on the first of them.
     void offer(const std::ranges::range auto& entries)
     {
-        list_->setItems(entries);
-        list_->select(0);
+        list_->offer(entries);
         resetLimits();
     }
 
