@@ -14,6 +14,7 @@ enum class MainCommand {
     middleCurve,
     rightCurve,
     setColours,
+    pageSetup,
     exportColourColumn,
     exportAsPrintSetup,
 };

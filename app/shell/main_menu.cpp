@@ -13,6 +13,9 @@
 #include "model/model.h"
 #include "model/statistics.h"
 #include "platform/dialogs.h"
+#include "sheet/windows/export_window.h"
+#include "sheet/windows/settings_commands.h"
+#include "sheet/windows/setup_window.h"
 
 namespace bandscope {
 namespace {
@@ -64,19 +67,19 @@ std::vector<MenuItem> fileMenu(const MainWindowCommands& own)
                 }),
         submenu("mnuFileExport", "&Export Graphics",
                 {
-                    {"mnuFileExportColour", "&Bandscope Only", {}, "F2"},
-                    {"mnuFileExportAssetup", "&As  Print Setup", {}, "F3"},
+                    {"mnuFileExportColour", "&Bandscope Only", mnuFileExportColour_Click, "F2"},
+                    {"mnuFileExportAssetup", "&As  Print Setup", mnuFileExportAssetup_Click, "F3"},
                     {"mnuFileExportDepth", "Print Data Values", toggle<&Options::printDataValues>},
                 }),
         separator,
         submenu("mnuPrintSetting", "Print Settings",
                 {
-                    {"mnuFileSetup", "Page &Setup", {}, "F4"},
-                    {"mnuLoadPrint", "Load Print Settings", {}},
-                    {"mnuSavePrint", "Save Print Settings", {}},
+                    {"mnuFileSetup", "Page &Setup", present<frmPrintSetup>, "F4"},
+                    {"mnuLoadPrint", "Load Print Settings", mnuLoadPrint_Click},
+                    {"mnuSavePrint", "Save Print Settings", mnuSavePrint_Click},
                 }),
         separator,
-        {"mnuFilePrint", "&Print Preview", {}, "Ctrl+P"},
+        {"mnuFilePrint", "&Print Preview", own.printPreview, "Ctrl+P"},
         separator,
         {"mnuQuit", "Quit", own.quit},
     };
@@ -158,8 +161,9 @@ void runMainCommand(MainCommand command)
     case MainCommand::middleCurve: return present<frmGreen>();
     case MainCommand::rightCurve: return present<frmBlue>();
     case MainCommand::setColours: return mnuColoursSet_Click();
-    case MainCommand::exportColourColumn: return;
-    case MainCommand::exportAsPrintSetup: return;
+    case MainCommand::pageSetup: return present<frmPrintSetup>();
+    case MainCommand::exportColourColumn: return mnuFileExportColour_Click();
+    case MainCommand::exportAsPrintSetup: return mnuFileExportAssetup_Click();
     }
 }
 

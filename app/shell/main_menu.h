@@ -7,6 +7,7 @@ namespace bandscope {
 
 /// The entries that act on the main window itself.
 struct MainWindowCommands {
+    Handler<> printPreview;
     Handler<> quit;
     Handler<> redraw;
     Handler<> toggleStatusBox;

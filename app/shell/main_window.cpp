@@ -4,6 +4,8 @@
 #include "colour/strip.h"
 #include "model/example_data.h"
 #include "platform/dialogs.h"
+#include "sheet/windows/preview_window.h"
+#include "sheet/windows/setup_window.h"
 #include "shell/artwork.h"
 #include "shell/main_menu.h"
 #include "shell/splash_window.h"
@@ -34,7 +36,8 @@ frmMain::frmMain()
            {.border = Border::sizable, .minimiseButton = true, .inTaskBar = true})
 {
     QApplication::setWindowIcon(programIcon());
-    addMenuBar(mainMenus({.quit = &frmMain::closeRequested,
+    addMenuBar(mainMenus({.printPreview = &frmMain::mnuFilePrint_Click,
+                          .quit = &frmMain::closeRequested,
                           .redraw = &frmMain::drawPictures,
                           .toggleStatusBox = &frmMain::mnuConStatus_Click}));
     setMenuCheck("mnuConStatus", true);
@@ -178,6 +181,12 @@ void frmMain::drawPictures()
     setStatusReady();
 }
 
+void frmMain::mnuFilePrint_Click()
+{
+    hide();
+    form<frmPrintPreview>().showPreview();
+}
+
 void frmMain::mnuConStatus_Click()
 {
     form<frmStatus>().setVisible(menuItem("mnuConStatus").isChecked());
@@ -188,9 +197,16 @@ void frmMain::redraw()
     Command1_Click();
 }
 
-void frmMain::redrawPreview() {}
+void frmMain::redrawPreview()
+{
+    if (auto* const preview = existingForm<frmPrintPreview>(); preview && preview->isVisible())
+        preview->pagedraw();
+}
 
-void frmMain::setupData() {}
+void frmMain::setupData()
+{
+    form<frmPrintSetup>().setupData();
+}
 
 void frmMain::showCount(CountBox box, const std::string& text)
 {

@@ -35,6 +35,7 @@ private:
     void Form_Unload();
     void Form_Resize();
     void Command1_Click();
+    void mnuFilePrint_Click();
     void mnuConStatus_Click();
     void drawPictures();
     void redrawAfterResize();
