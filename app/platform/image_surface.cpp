@@ -76,11 +76,12 @@ void ImageSurface::paint(const shape::FilledBox& box)
 
 void ImageSurface::paint(const shape::Dot& dot)
 {
-    constexpr double widestSquareDot = 2;
     if (dot.width <= widestSquareDot)
-        paint(shape::Line{dot.centre, dot.centre, dot.width, dot.colour});
-    else
-        paintRoundDot(painter(Edges::smooth), dot);
+        return paint(shape::Line{dot.centre, dot.centre, dot.width, dot.colour});
+    QPainter& brush = painter(Edges::smooth);
+    brush.setPen(Qt::NoPen);
+    brush.setBrush(toQColor(dot.colour));
+    brush.drawEllipse(toQPoint(dot.centre), dot.width / 2, dot.width / 2);
 }
 
 void ImageSurface::paint(const shape::Ellipse& ellipse)

@@ -46,12 +46,17 @@ public:
     }
 };
 
+QPen penOf(Colour colour, double width)
+{
+    return {toQColor(colour), width, Qt::SolidLine, width <= widestSquareDot ? Qt::SquareCap : Qt::RoundCap};
+}
+
 struct PaperPainter {
     QPainter& painter;
 
     void operator()(const shape::Line& line) const
     {
-        painter.setPen(QPen(toQColor(line.colour), line.width, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(penOf(line.colour, line.width));
         painter.drawLine(toQPoint(line.from), toQPoint(line.to));
     }
 
@@ -71,7 +76,13 @@ struct PaperPainter {
         painter.drawRect(toQRect(box.box).adjusted(0, 0, 1, 1));
     }
 
-    void operator()(const shape::Dot& dot) const { paintRoundDot(painter, dot); }
+    /// With the pen of the curve that it lies on, since a change of pen costs more than the dot itself.
+    void operator()(const shape::Dot& dot) const
+    {
+        painter.setPen(penOf(dot.colour, dot.width));
+        painter.drawPoint(toQPoint(dot.centre));
+    }
+
     void operator()(const shape::Ellipse& ellipse) const { paintEllipse(painter, ellipse); }
     void operator()(const shape::Text& text) const { paintText(painter, text, resolution); }
 };

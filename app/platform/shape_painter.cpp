@@ -56,11 +56,4 @@ void paintEllipse(QPainter& painter, const shape::Ellipse& ellipse)
     painter.drawEllipse(toQRect(ellipse.box));
 }
 
-void paintRoundDot(QPainter& painter, const shape::Dot& dot)
-{
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(toQColor(dot.colour));
-    painter.drawEllipse(toQPoint(dot.centre), dot.width / 2, dot.width / 2);
-}
-
 } // namespace bandscope

@@ -10,10 +10,12 @@ namespace bandscope {
 
 // What pictures and paper paint in the same way. Lengths are the device pixels of a Surface.
 
+/// Square dots that are set side by side leave no gaps.
+inline constexpr double widestSquareDot = 2;
+
 Size measureText(std::string_view text, const Font& font, double dotsPerInch);
 void paintText(QPainter& painter, const shape::Text& text, double dotsPerInch);
 void paintEllipse(QPainter& painter, const shape::Ellipse& ellipse);
-void paintRoundDot(QPainter& painter, const shape::Dot& dot);
 
 inline QRectF toQRect(const Box& box)
 {
