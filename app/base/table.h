@@ -16,6 +16,7 @@ public:
     Table(std::initializer_list<std::initializer_list<double>> rows)
         : columns_(rows.size() ? rows.begin()->size() : 0)
     {
+        reserveRows(rows.size());
         for (const auto& values : rows)
             appendRow(values);
     }
