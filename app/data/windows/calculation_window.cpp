@@ -142,8 +142,7 @@ void frmCalcs::addFilterControls()
     fmeFilter = addPage("fmeFilter", "Filter");
     panel.emplace(*this, fmeFilter,
                   FilterPanel::Design{.frequencyName = "txtFreq",
-                                      .depthWidth = 930,
-                                      .columnWidth = 1815,
+                                      .size = {7575, 3495},
                                       .columnExtremes = calculatedExtremes,
                                       .depthExtremes = inputExtremes,
                                       .depthList = inputLists.front()});
@@ -160,8 +159,7 @@ void frmCalcs::setupFormLists()
         inputLists[log]->select(channel ? *channel + 1 : 0);
     }
     panel->depth().resetLimits();
-    for (RangeGroup& column : panel->columns())
-        column.offer(calcNames);
+    panel->offerColumns({calcNames.begin(), calcNames.end()});
 }
 
 InputChannels frmCalcs::channels() const
@@ -214,9 +212,7 @@ void frmCalcs::cmdCalc_Click()
     const BusyPointer busy(*this);
     calculateLogs(settings());
     shell().setupData();
-    panel->depth().refresh();
-    for (RangeGroup& column : panel->columns())
-        column.refresh();
+    panel->refresh();
 }
 
 void frmCalcs::cmdOK_Click()

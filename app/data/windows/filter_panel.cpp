@@ -7,62 +7,78 @@
 namespace bandscope {
 namespace {
 
-struct GroupNames {
-    const char* name;
-    const char* heading;
-};
+constexpr PerColumn<const char*> columnNames{"Left", "Middle", "Right"};
 
-constexpr GroupNames groupNames[] = {
-    {"Depth", "Depth"}, {"Left", "Left Column"}, {"Middle", "Middle Column"}, {"Right", "Right Column"}};
-
-constexpr int firstGroupLeft = 930;
-constexpr int groupGap = 60;
+constexpr int margin = 90;
 constexpr int listTop = 300;
-constexpr int rangesTop = 1875;
-constexpr int frequencyTop = 3060;
+constexpr int footHeight = 630;
 
-void addRowCaptions(QWidget* parent)
+/// Of each of so many equal cells across the panel.
+int cellWidth(Twips panel, int cells)
 {
-    const auto addCaption = [parent](const char* name, int top, const char* caption) {
-        Form::addTo<Label>(parent, name, {60, top, firstGroupLeft - 75, 225}, caption);
-    };
-    constexpr int besideBox = 45;
-    addCaption("lblRanges", rangesTop, "Ranges:");
-    addCaption("lblMinimum", rangesTop + RangeGroup::minimumBoxTop + besideBox, "Minimum");
-    addCaption("lblMaximum", rangesTop + RangeGroup::maximumBoxTop + besideBox, "Maximum");
-    addCaption("lblFreq", frequencyTop + besideBox, "Frequency");
+    return (panel.width - 2 * margin + RangeGroup::gap) / cells - RangeGroup::gap;
 }
 
 } // namespace
 
 FilterPanel::FilterPanel(Form& window, QWidget* parent, const Design& design)
 {
-    addRowCaptions(parent);
-    int left = firstGroupLeft;
-    for (const auto& [name, heading] : groupNames) {
-        const bool isDepth = groups_.empty();
-        const int width = isDepth ? design.depthWidth : design.columnWidth;
-        ListBox* list = isDepth ? design.depthList : nullptr;
-        Form::addTo<Label>(parent, std::string("lblHeading") + name,
-                           {left, list ? rangesTop - listTop : 60, width, 225}, heading, Qt::AlignHCenter);
-        if (!list)
-            list = Form::addTo<ListBox>(parent, std::string("lst") + name,
-                                        {left, listTop, width, rangesTop - listTop - groupGap});
-        groups_.emplace_back(window, parent, name, Place{left, rangesTop, width}, list,
-                             isDepth ? design.depthExtremes : design.columnExtremes);
-        left += width + groupGap;
+    const int width = cellWidth(design.size, design.depthList ? 3 : 4);
+    const int rangesTop = design.size.height - footHeight - RangeGroup::stackedHeight;
+    int left = margin;
+    const auto addList = [&](const std::string& name, const std::string& heading, const auto& extremesOf) {
+        Form::addTo<Label>(parent, "lblHeading" + name, {left, 60, width, 225}, heading, Qt::AlignHCenter);
+        auto* const list =
+            Form::addTo<ListBox>(parent, "lst" + name, {left, listTop, width, rangesTop - listTop - 60});
+        const RangeGroup::Layout layout{std::exchange(left, left + width + RangeGroup::gap), rangesTop,
+                                        width};
+        return std::make_unique<RangeGroup>(window, parent, name, layout, list, extremesOf);
+    };
+    Form::addTo<Label>(parent, "lblRanges", {margin, rangesTop, 735, 225}, "Ranges:");
+    if (!design.depthList)
+        depth_ = addList("Depth", "Depth", design.depthExtremes);
+    for (std::size_t column = 0; column < columnCount; ++column) {
+        const std::string name = columnNames[column];
+        columns_[column] = addList(name, name + " Column", design.columnExtremes);
     }
-    frequency_ = Form::addTo<TextBox>(
-        parent, design.frequencyName,
-        {firstGroupLeft, frequencyTop, design.depthWidth, RangeGroup::rowHeight}, "1", Qt::AlignRight);
+    addFoot(window, parent, design);
+}
+
+/// The frequency, and before it the range of a depth list that stands elsewhere.
+void FilterPanel::addFoot(Form& window, QWidget* parent, const Design& design)
+{
+    const int width = cellWidth(design.size, 4);
+    const int top = design.size.height - 480;
+    int left = margin;
+    if (design.depthList) {
+        Form::addTo<Label>(parent, "lblHeadingDepth", {margin, top, 735, 225}, "Depth:");
+        depth_ = std::make_unique<RangeGroup>(window, parent, "Depth",
+                                              RangeGroup::Layout{margin, top, width, true}, design.depthList,
+                                              design.depthExtremes);
+        left += 3 * (width + RangeGroup::gap);
+    }
+    frequency_ = addCaptionedBox(parent, design.frequencyName, left, top + 75, width, "Frequency", "1");
+}
+
+void FilterPanel::offerColumns(const std::vector<std::string>& entries)
+{
+    for (const auto& column : columns_)
+        column->offer(entries);
+}
+
+void FilterPanel::refresh()
+{
+    depth_->refresh();
+    for (const auto& column : columns_)
+        column->refresh();
 }
 
 RowFilter FilterPanel::filter() const
 {
-    RowFilter filter{.depths = groups_.front().limits(), .frequency = frequency_->number()};
+    RowFilter filter{.depths = depth_->limits(), .frequency = frequency_->number()};
     for (std::size_t column = 0; column < columnCount; ++column) {
-        filter.channels[column] = groups_[1 + column].entry();
-        filter.ranges[column] = groups_[1 + column].limits();
+        filter.channels[column] = columns_[column]->entry();
+        filter.ranges[column] = columns_[column]->limits();
     }
     return filter;
 }

@@ -4,8 +4,6 @@
 #include "data/working_set.h"
 #include "model/replace.h"
 
-#include <deque>
-
 namespace bandscope {
 
 /// The controls in which a build of the working data is described: a range group for the depth and for
@@ -14,25 +12,27 @@ class FilterPanel {
 public:
     struct Design {
         const char* frequencyName;
-        int depthWidth;
-        int columnWidth;
+        Twips size;
         RangeGroup::ExtremesOf columnExtremes;
         RangeGroup::ExtremesOf depthExtremes;
-        /// A depth list elsewhere in the window. With none, the panel has its own.
+        /// A depth list elsewhere in the window. With none, the panel has its own beside the columns'.
         ListBox* depthList = nullptr;
     };
 
-    static constexpr int height = 3420;
-
     FilterPanel(Form& window, QWidget* parent, const Design& design);
 
-    RangeGroup& depth() { return groups_.front(); }
-    auto columns() { return groups_ | std::views::drop(1); }
+    RangeGroup& depth() { return *depth_; }
+    /// Fills the columns' lists, each of which starts afresh on its first entry.
+    void offerColumns(const std::vector<std::string>& entries);
+    /// The extremes have changed.
+    void refresh();
     RowFilter filter() const;
 
 private:
-    /// The depth, then the three columns.
-    std::deque<RangeGroup> groups_;
+    void addFoot(Form& window, QWidget* parent, const Design& design);
+
+    std::unique_ptr<RangeGroup> depth_;
+    PerColumn<std::unique_ptr<RangeGroup>> columns_;
     TextBox* frequency_;
 };
 

@@ -5,7 +5,7 @@
 namespace bandscope {
 namespace {
 
-constexpr int groupWidth = 1500;
+constexpr Twips panelSize{8340, 4035};
 
 std::optional<Range> rawExtremes(std::size_t channel)
 {
@@ -15,16 +15,15 @@ std::optional<Range> rawExtremes(std::size_t channel)
 } // namespace
 
 frmSelectLogs::frmSelectLogs()
-    : Form("frmSelectLogs", "Select Raw Wireline Data", {7290, 4035}, {.closeBox = false, .centred = true}),
-      panel(*this, add<QWidget>("fmeFilter", {60, 45, 7170, FilterPanel::height}),
+    : Form("frmSelectLogs", "Select Raw Wireline Data", {8400, 4575}, {.closeBox = false, .centred = true}),
+      panel(*this, add<QWidget>("fmeFilter", {30, 45, panelSize.width, panelSize.height}),
             {.frequencyName = "txtfreq",
-             .depthWidth = groupWidth,
-             .columnWidth = groupWidth,
+             .size = panelSize,
              .columnExtremes = rawExtremes,
              .depthExtremes = rawExtremes})
 {
-    onClick(add<Button>("Command1", {4110, 3540, groupWidth, 375}, "Cancel"), [this] { hide(); });
-    auto* const cmdOK = add<Button>("cmdOK", {5670, 3540, groupWidth, 375}, "OK");
+    onClick(add<Button>("Command1", {5490, 4080, 1335, 375}, "Cancel"), [this] { hide(); });
+    auto* const cmdOK = add<Button>("cmdOK", {6945, 4080, 1335, 375}, "OK");
     onClick(cmdOK, &frmSelectLogs::cmdOK_Click);
     setDefaultButton(cmdOK);
     setupFormLists();
@@ -33,8 +32,7 @@ frmSelectLogs::frmSelectLogs()
 void frmSelectLogs::setupFormLists()
 {
     panel.depth().offer(model.raw.rawTitles);
-    for (RangeGroup& column : panel.columns())
-        column.offer(model.raw.rawTitles);
+    panel.offerColumns(model.raw.rawTitles);
 }
 
 void frmSelectLogs::cmdOK_Click()
