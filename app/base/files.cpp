@@ -3,7 +3,6 @@
 #include "base/refusal.h"
 #include "base/text.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -37,23 +36,38 @@ std::string fileTitle(const Path& path)
     return pathText(path.filename());
 }
 
-std::string readFile(const Path& path, std::uintmax_t mostBytes)
+InputFile::InputFile(const Path& path) : path_(path)
 {
-    const auto refusal = [&](const std::string& reason) {
-        return Refusal("Cannot read " + pathText(path) + ": " + reason);
-    };
     std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
+    size_ = fs::file_size(path, error);
     if (error)
-        throw refusal(decodeText(error.message()));
-    const File file = openFile(path, "rb");
-    if (!file)
-        throw refusal(lastError());
+        fail(decodeText(error.message()));
+    file_ = openFile(path, "rb");
+    if (!file_)
+        fail(lastError());
+}
 
-    std::string bytes(std::min(size, mostBytes), '\0');
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
-    if (std::ferror(file.get()))
-        throw refusal(lastError());
+bool InputFile::appendTo(std::string& bytes, std::size_t count)
+{
+    const std::size_t start = bytes.size();
+    bytes.resize(start + count);
+    const std::size_t countRead = std::fread(bytes.data() + start, 1, count, file_.get());
+    if (std::ferror(file_.get()))
+        fail(lastError());
+    bytes.resize(start + countRead);
+    return countRead == count;
+}
+
+void InputFile::fail(const std::string& reason) const
+{
+    throw Refusal("Cannot read " + pathText(path_) + ": " + reason);
+}
+
+std::string readFile(const Path& path)
+{
+    InputFile file(path);
+    std::string bytes;
+    file.appendTo(bytes, file.size());
     return bytes;
 }
 

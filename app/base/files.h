@@ -17,13 +17,29 @@ std::string pathText(const Path& path);
 /// The file's name without its folder.
 std::string fileTitle(const Path& path);
 
-/// All the bytes of a file, or only so many from its start. One that cannot be read is refused with a
-/// message that names it.
-std::string readFile(const Path& path, std::uintmax_t mostBytes = UINTMAX_MAX);
-
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
+
+/// Reads an ordinary file from its start. Failures are refusals that name it.
+class InputFile {
+public:
+    explicit InputFile(const Path& path);
+
+    std::uintmax_t size() const { return size_; }
+    /// Returns whether there were as many bytes left to append.
+    bool appendTo(std::string& bytes, std::size_t count);
+
+private:
+    [[noreturn]] void fail(const std::string& reason) const;
+
+    Path path_;
+    std::uintmax_t size_ = 0;
+    std::unique_ptr<std::FILE, FileCloser> file_;
+};
+
+/// All the bytes of a file. One that cannot be read is refused with a message that names it.
+std::string readFile(const Path& path);
 
 /// Writes a file beside its target, which it replaces only on commit(). Until then, and after any
 /// failure, an earlier file of that name stays whole and nothing else is left behind.

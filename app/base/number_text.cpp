@@ -60,35 +60,11 @@ std::string grouped(std::string digits, const std::string& separator)
     return digits;
 }
 
-struct ScannedNumber {
-    double value = 0;
-    std::size_t length = 0; ///< 0 when the text does not begin with a number.
-    bool overflowed = false;
-};
-
-ScannedNumber scanNumber(std::string_view text)
+/// Whether digits that a double cannot hold are too small for it, and not too large.
+bool isTiny(std::string_view digits)
 {
-    const bool negative = text.starts_with('-');
-    const std::size_t start = negative || text.starts_with('+') ? 1 : 0;
-    if (start == text.size() || !(isDigit(text[start]) || text[start] == '.'))
-        return {};
-
-    ScannedNumber number;
-    const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), number.value);
-    if (error == std::errc::invalid_argument)
-        return {};
-    number.length = static_cast<std::size_t>(end - text.data());
-    if (error == std::errc::result_out_of_range) {
-        const std::string_view digits = text.substr(start, number.length - start);
-        const bool tiny =
-            digits.find('-') != digits.npos || (digits.find_first_of("eE") == digits.npos &&
-                                                digits.find('.') < digits.find_first_of("123456789"));
-        number.overflowed = !tiny;
-        number.value = tiny ? 0 : std::numeric_limits<double>::max();
-    }
-    if (negative)
-        number.value = -number.value;
-    return number;
+    return digits.find('-') != digits.npos || (digits.find_first_of("eE") == digits.npos &&
+                                               digits.find('.') < digits.find_first_of("123456789"));
 }
 
 /// The text without its thousands separators, if they all stand where thousands separators belong.
@@ -210,17 +186,28 @@ std::string signedNumber(double value)
     return std::string(value < 0 ? "" : " ").append(plainNumber(value));
 }
 
-double leadingNumber(std::string_view text)
+ScannedNumber scanNumber(std::string_view text)
 {
-    return scanNumber(text.substr(std::min(text.find_first_not_of(" \t"), text.size()))).value;
+    const bool negative = text.starts_with('-');
+    const std::size_t start = negative || text.starts_with('+') ? 1 : 0;
+    if (start == text.size() || !(isDigit(text[start]) || text[start] == '.'))
+        return {};
+
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), value);
+    if (error == std::errc::invalid_argument)
+        return {};
+    const auto length = static_cast<std::size_t>(end - text.data());
+    if (error == std::errc::result_out_of_range)
+        value = isTiny(text.substr(start, length - start)) ? 0 : std::numeric_limits<double>::infinity();
+    return {negative ? -value : value, length};
 }
 
-std::optional<double> parseNumber(std::string_view text)
+double leadingNumber(std::string_view text)
 {
-    const ScannedNumber number = scanNumber(text);
-    if (text.empty() || number.length != text.size() || number.overflowed)
-        return std::nullopt;
-    return number.value;
+    constexpr double largest = std::numeric_limits<double>::max();
+    text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
+    return std::clamp(scanNumber(text).value, -largest, largest);
 }
 
 std::optional<double> parseRegionalNumber(std::string_view text, const Separators& separators)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <cstddef>
 #include <optional>
@@ -41,12 +42,26 @@ std::string signedNumber(std::integral auto value)
     return signedNumber(static_cast<double>(value));
 }
 
+struct ScannedNumber {
+    double value = 0;       ///< Infinite when it is too large for a double.
+    std::size_t length = 0; ///< 0 when the text does not begin with a number.
+};
+
+ScannedNumber scanNumber(std::string_view text);
+
 /// The number at the start of a text, after any blanks, or 0 when there is none. Always finite.
 double leadingNumber(std::string_view text);
 
 /// The finite number that the whole text spells: an optional sign, digits with an optional ".", an
 /// optional exponent. "nan", "inf" and anything with blanks in or around it are not numbers.
-std::optional<double> parseNumber(std::string_view text);
+/// Inline, since handing an optional back from a call takes as long as reading the digits.
+inline std::optional<double> parseNumber(std::string_view text)
+{
+    const auto [value, length] = scanNumber(text);
+    if (text.empty() || length != text.size() || std::isinf(value))
+        return std::nullopt;
+    return value;
+}
 
 /// As parseNumber for what a user types: blanks around it and the given separators are accepted.
 std::optional<double> parseRegionalNumber(std::string_view text, const Separators& separators);

@@ -12,7 +12,11 @@ namespace bandscope {
 class Table {
 public:
     Table() = default;
-    Table(std::size_t rows, std::size_t columns) : columns_(columns), values_(rows * columns) {}
+    Table(std::size_t rows, std::size_t columns) : columns_(columns)
+    {
+        reserveRows(rows);
+        values_.resize(rows * columns);
+    }
     Table(std::initializer_list<std::initializer_list<double>> rows)
         : columns_(rows.size() ? rows.begin()->size() : 0)
     {
@@ -30,7 +34,8 @@ public:
     std::span<double> row(std::size_t index) { return {&values_[index * columns_], columns_}; }
     std::span<const double> row(std::size_t index) const { return {&values_[index * columns_], columns_}; }
 
-    void reserveRows(std::size_t rows) { values_.reserve(rows * columns_); }
+    /// Also the quickest way to come by the memory of a large table.
+    void reserveRows(std::size_t rows);
     void appendRow(std::initializer_list<double> values)
     {
         appendRow(std::span(values.begin(), values.end()));

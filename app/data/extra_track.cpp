@@ -1,7 +1,7 @@
 #include "data/extra_track.h"
 
+#include "base/file_lines.h"
 #include "base/number_text.h"
-#include "base/text.h"
 #include "data/text_items.h"
 #include "model/model.h"
 #include "model/replace.h"
@@ -31,10 +31,10 @@ struct FileNumbers {
     bool areInterrupted() const { return countBeforeText > 0 && countBeforeText < values.size(); }
 };
 
-FileNumbers readNumbers(std::string_view text)
+FileNumbers readNumbers(const Path& path)
 {
     FileNumbers numbers;
-    LineReader lines(text);
+    FileLines lines(path);
     std::size_t itemCount = 0;
     for (std::size_t lineNumber = 1; const auto line = lines.next(); ++lineNumber) {
         for (ItemReader items(*line); const auto item = items.next();) {
@@ -57,7 +57,7 @@ FileNumbers readNumbers(std::string_view text)
 void loadExtraData(const Path& path)
 {
     setStatus("Opening file");
-    const FileNumbers numbers = readNumbers(textBody(readFile(path)));
+    const FileNumbers numbers = readNumbers(path);
     if (numbers.values.empty())
         throw Refusal("The file holds no numbers.");
     if (numbers.values.size() % ExtraDataSet::width != 0)

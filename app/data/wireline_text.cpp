@@ -1,6 +1,6 @@
 #include "data/wireline_text.h"
 
-#include "base/text.h"
+#include "base/file_lines.h"
 #include "data/progress.h"
 #include "data/text_items.h"
 #include "model/replace.h"
@@ -20,35 +20,16 @@ constexpr double minimumAfterNull = 1'000'000;
 /// Begins the name of a section in a Log ASCII Standard file, such as the "~A" before the curve titles.
 constexpr char sectionMark = '~';
 
-/// Enough of a file to hold so many whole lines, or all of it.
-std::string readLeadingLines(const Path& path, double wanted)
-{
-    for (std::size_t size = 1 << 16;; size *= 4) {
-        std::string bytes = readFile(path, size);
-        double begun = 0;
-        for (LineReader lines(bytes); begun <= wanted && lines.next();)
-            ++begun;
-        if (begun > wanted || bytes.size() < size)
-            return bytes;
-    }
-}
-
-LineReader linesAfterHeader(std::string_view text, const WirelineLayout& layout)
-{
-    LineReader lines(text);
-    for (std::size_t skipped = 0; skipped < layout.linesToSkip && lines.next();)
-        ++skipped;
-    return lines;
-}
-
 void showCheckedLines(std::size_t count)
 {
     setStatus("Checking data consistency at line" + signedNumber(count));
 }
 
 /// Returns the number of lines, all of which have the expected number of columns.
-std::size_t checkColumns(LineReader lines, const WirelineLayout& layout)
+std::size_t checkColumns(const Path& path, const WirelineLayout& layout)
 {
+    FileLines lines(path);
+    lines.skip(layout.linesToSkip);
     std::size_t count = 0;
     while (const auto line = lines.next()) {
         ++count;
@@ -104,7 +85,7 @@ bool readValues(std::string_view line, std::span<double> values)
     return !items.next();
 }
 
-Table readRows(LineReader lines, std::size_t rowCount, std::size_t columns)
+Table readRows(FileLines& lines, std::size_t rowCount, std::size_t columns)
 {
     const RowProgress progress{"Loading data - ", rowCount, rowsPerLoadReport};
     progress.show(0);
@@ -113,7 +94,7 @@ Table readRows(LineReader lines, std::size_t rowCount, std::size_t columns)
     std::vector<double> values(columns);
     for (std::size_t row = 0; row < rowCount; ++row) {
         progress.reach(row);
-        if (!readValues(*lines.next(), values))
+        if (!readValues(lines.next().value_or(""), values))
             throw Refusal("Data quality problem, text in data. Check line" + signedNumber(row + 1),
                           Icon::none);
         rows.appendRow(values);
@@ -138,21 +119,6 @@ std::vector<Range> channelExtremes(const Table& rows)
     return extremes;
 }
 
-RawDataSet readWirelineText(std::string_view text, const WirelineLayout& layout)
-{
-    LineReader lines = linesAfterHeader(text, layout);
-    const std::size_t lineCount = checkColumns(lines, layout);
-    const std::size_t titleLines = layout.hasTitles ? 1 : 0;
-    if (lineCount <= titleLines || layout.columns == 0)
-        throw Refusal("The file has no data rows.  Please check the number of lines to skip.");
-
-    RawDataSet raw;
-    raw.rawTitles = layout.hasTitles ? readTitles(*lines.next(), layout) : numberedTitles(layout.columns);
-    raw.rawData = readRows(lines, lineCount - titleLines, layout.columns);
-    raw.rawMinMax = channelExtremes(raw.rawData);
-    return raw;
-}
-
 } // namespace
 
 std::size_t countColumns(std::string_view line, Delimiter delimiter)
@@ -169,8 +135,7 @@ std::size_t countColumns(std::string_view line, Delimiter delimiter)
 WirelinePreview previewWirelineText(const Path& path, double linesToSkip)
 {
     const double end = linesToSkip + previewLines + 1;
-    const std::string bytes = readLeadingLines(path, end);
-    LineReader lines(textBody(bytes));
+    FileLines lines(path);
     WirelinePreview preview;
     for (double number = 1; number < end; ++number) {
         const auto line = lines.next();
@@ -188,7 +153,19 @@ WirelinePreview previewWirelineText(const Path& path, double linesToSkip)
 void importWirelineText(const Path& path, const WirelineLayout& layout)
 {
     showCheckedLines(0);
-    RawDataSet raw = readWirelineText(textBody(readFile(path)), layout);
+    const std::size_t lineCount = checkColumns(path, layout);
+    const std::size_t titleLines = layout.hasTitles ? 1 : 0;
+    if (lineCount <= titleLines || layout.columns == 0)
+        throw Refusal("The file has no data rows.  Please check the number of lines to skip.");
+
+    // The file may have changed since the check, so no line is taken on trust.
+    FileLines lines(path);
+    lines.skip(layout.linesToSkip);
+    RawDataSet raw;
+    raw.rawTitles =
+        layout.hasTitles ? readTitles(lines.next().value_or(""), layout) : numberedTitles(layout.columns);
+    raw.rawData = readRows(lines, lineCount - titleLines, layout.columns);
+    raw.rawMinMax = channelExtremes(raw.rawData);
     replaceRawData(std::move(raw), fileTitle(path));
 }
 

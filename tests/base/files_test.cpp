@@ -1,3 +1,4 @@
+#include "base/file_lines.h"
 #include "support/model_test.h"
 
 namespace bandscope {
@@ -39,6 +40,19 @@ TEST_F(Files, RefusesWhatIsNotAFile)
     for (const char* const name : {"folder", "absent/file"}) {
         EXPECT_THAT(refusalOf([&] { readFile(folder / name); }), HasSubstr("Cannot read"));
         EXPECT_THAT(refusalOf([&] { writeFile(folder / name, "x"); }), HasSubstr("Cannot write"));
+    }
+}
+
+TEST_F(Files, LinesAreTheSameWhereverABlockEnds)
+{
+    const std::string longLine(3 * FileLines::blockSize, 'y');
+    for (std::size_t before = 0; before < 9; ++before) {
+        const std::string first(FileLines::blockSize - before, 'x');
+        FileLines lines(folder.write("lines.txt", first + "\r\na\r\rb\n" + longLine + "\r\x1A"));
+        std::vector<std::string> found;
+        while (const auto line = lines.next())
+            found.emplace_back(*line);
+        EXPECT_TRUE(found == std::vector<std::string>({first, "a", "", "b", longLine})) << before;
     }
 }
 
