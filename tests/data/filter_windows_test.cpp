@@ -61,6 +61,28 @@ TEST_F(FilterWindows, EnterCalculatesAndThenBuilds)
     EXPECT_EQ(textOf("frmCalcs.txtDepthMin"), "1.000");
 }
 
+TEST_F(FilterWindows, WhatAnOperationSetsReachesThePrintSetup)
+{
+    choose("mnuFileSetup");
+    importWell(wellText(1000));
+    calculate();
+    EXPECT_EQ(textOf("frmPrintSetup.txtDepthUnits"), "Feet");
+    click("frmCalcs.cmdOK");
+    EXPECT_THAT(textOf("frmPrintSetup.txtTitle"), HasSubstr("Transformed Data - well.txt"));
+    EXPECT_EQ(textOf("frmPrintSetup.txtDepthScale"), "50");
+
+    choose("mnuResample");
+    type("frmResample.txtInterval", "10");
+    click("frmResample.cmdOK");
+    EXPECT_THAT(dialogs.takeMessages(), SizeIs(1));
+    EXPECT_THAT(textOf("frmPrintSetup.txtTitle"), EndsWith(" (resampled)"));
+    EXPECT_EQ(textOf("frmPrintSetup.txtDepthScale"), "55");
+
+    choose("mnuDatatoExtra");
+    click("frmData.cmdOK");
+    EXPECT_EQ(textOf("frmPrintSetup.txtExtraName"), "DEPT");
+}
+
 TEST_F(FilterWindows, CalculationWindowStartsAfreshAfterItsCloseBox)
 {
     importWell(wellText(10));
