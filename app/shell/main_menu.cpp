@@ -1,5 +1,9 @@
 #include "shell/main_menu.h"
 
+#include "analysis/windows/cluster_window.h"
+#include "analysis/windows/pca_window.h"
+#include "analysis/windows/plotter_window.h"
+#include "analysis/windows/triangle_window.h"
 #include "colour/windows/colour_window.h"
 #include "colour/windows/curve_window.h"
 #include "data/windows/calculation_window.h"
@@ -46,6 +50,18 @@ void mnuColoursSet_Click()
 void mnuStats_Click()
 {
     messageBox(dataStatistics(), Icon::information, "Bandscope file statistics");
+}
+
+void mnuPCA_Click()
+{
+    if (model.plot.plotFromRaw)
+        present<frmPCA>();
+}
+
+void mnuCluster_Click()
+{
+    if (model.raw.isLoaded())
+        present<frmCluster>();
 }
 
 std::vector<MenuItem> fileMenu(const MainWindowCommands& own)
@@ -119,10 +135,10 @@ std::vector<MenuItem> toolsMenu(const MainWindowCommands& own)
         separator,
         {"mnuStats", "Data Stats", mnuStats_Click},
         {"mnuView", "Data viewer", present<frmFlexer>},
-        {"mnuTriangle", "Plot Triangle", {}},
-        {"mnu3D", "Plot 3D", {}},
-        {"mnuPCA", "PCA", {}},
-        {"mnuCluster", "Cluster", {}},
+        {"mnuTriangle", "Plot Triangle", present<frmTriangle>},
+        {"mnu3D", "Plot 3D", present<frmPlotter>},
+        {"mnuPCA", "PCA", mnuPCA_Click},
+        {"mnuCluster", "Cluster", mnuCluster_Click},
     };
 }
 

@@ -1,0 +1,75 @@
+#include "analysis/plotting.h"
+
+#include "colour/mixing.h"
+#include "colour/row_colours.h"
+#include "model/model.h"
+#include "model/status.h"
+
+namespace bandscope {
+
+Colour depthColour(double depth, Range interval)
+{
+    return rgb(255, roundHalfEven(interval.fractionOf(depth) * 255), 0);
+}
+
+Colour workingRowColour(std::size_t row, Colouring colouring, Range depths)
+{
+    switch (colouring) {
+    case Colouring::bandscope: return coloursOfRow(row).mixed;
+    case Colouring::depth: return depthColour(model.plot.depth(row), depths);
+    case Colouring::cluster: return clusterColour(model.clusters.ofWorkingRow(row));
+    default: return colours::black;
+    }
+}
+
+std::array<double, 3> fractionsOfRow(std::size_t row)
+{
+    PerColumn<double> values = valuesOnScale(row);
+    for (std::size_t column = 0; column < columnCount; ++column)
+        values[column] = model.scales.columnRange[column].fractionOf(values[column]);
+    return values;
+}
+
+Size sizeInCentimetres(const Surface& page)
+{
+    constexpr double twipsPerCentimetre = 566.929;
+    const Size twips = page.sizeInTwips();
+    return {toSingle(twips.width / twipsPerCentimetre), toSingle(twips.height / twipsPerCentimetre)};
+}
+
+void Legend::print(std::string_view line)
+{
+    if (!line.empty() && alignment_ == Alignment::centre)
+        page_.centredText(next_, line);
+    else if (!line.empty())
+        page_.text(next_, line);
+    next_.y += page_.textHeight();
+}
+
+double plotUnitsOf(double centimetres)
+{
+    constexpr double centimetresPerInch = 2.54;
+    return std::floor(centimetres / centimetresPerInch * plotUnitsPerInch);
+}
+
+wmf::UnitPoint toUnits(Point point)
+{
+    return {wmf::toUnit(point.x), wmf::toUnit(point.y)};
+}
+
+wmf::UnitBox markerAround(Point centre)
+{
+    constexpr double radius = 30;
+    return {wmf::toUnit(centre.x - radius), wmf::toUnit(centre.y - radius), wmf::toUnit(centre.x + radius),
+            wmf::toUnit(centre.y + radius)};
+}
+
+Metafile finishPlot(std::string_view fileName, MetafileRecorder recorder, const wmf::UnitBox& bounds)
+{
+    const Path path = graphicsWorkFolder() / fileName;
+    finishPlaceableMetafile(path, std::move(recorder).finish(), bounds, plotUnitsPerInch);
+    setStatus("Plotting graph");
+    return loadMetafile(path);
+}
+
+} // namespace bandscope
