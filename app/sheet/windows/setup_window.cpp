@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "sheet/windows/preview_window.h"
 
+#include <QProxyStyle>
 #include <QTabBar>
 
 namespace bandscope {
@@ -21,6 +22,8 @@ constexpr int rightLabels = 3060;
 constexpr int rightBoxes = 5115;
 constexpr int rightEdge = 5940;
 constexpr int numberWidth = 1080;
+/// Short labels there leave more room for a long title.
+constexpr int titleTabBoxes = 1065;
 
 const std::vector<std::string_view> numberFormats{"0", "0.0", "0.00", "0.000", "#,##0", "#,##0.0"};
 const std::vector<std::string_view> depthUnitNames{
@@ -35,11 +38,6 @@ constexpr Place inRow(int row, int left, int width)
 FieldSlot onLeft(std::string name, std::string label, int row, int width = numberWidth)
 {
     return {std::move(name), std::move(label), leftLabels, inRow(row, leftBoxes, width)};
-}
-
-FieldSlot across(std::string name, std::string label, int row)
-{
-    return onLeft(std::move(name), std::move(label), row, rightEdge - leftBoxes);
 }
 
 FieldSlot onRight(std::string name, std::string label, int row, int left = rightBoxes)
@@ -75,26 +73,23 @@ double roundDown(double value)
 }
 
 /// With the style's own padding, seven tabs do not fit the window.
-class NarrowTabs : public QTabWidget {
+class NarrowTabStyle : public QProxyStyle {
 public:
-    explicit NarrowTabs(QWidget* parent) : QTabWidget(parent) { setTabBar(new Bar); }
+    explicit NarrowTabStyle(QObject* owner) : QProxyStyle(QApplication::style()->name()) { setParent(owner); }
 
-private:
-    struct Bar : QTabBar {
-        QSize tabSizeHint(int index) const override
-        {
-            constexpr int padding = 20;
-            return {fontMetrics().horizontalAdvance(tabText(index)) + padding,
-                    QTabBar::tabSizeHint(index).height()};
-        }
-    };
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        constexpr int padding = 20;
+        return metric == PM_TabBarTabHSpace ? padding : QProxyStyle::pixelMetric(metric, option, widget);
+    }
 };
 
 } // namespace
 
 frmPrintSetup::frmPrintSetup() : Form("frmPrintSetup", "Print Setup", windowInside, {.closeBox = false})
 {
-    TabStrip1 = add<NarrowTabs>("TabStrip1", {60, 60, 6135, 4020});
+    TabStrip1 = add<QTabWidget>("TabStrip1", {60, 60, 6135, 4020});
+    TabStrip1->tabBar()->setStyle(new NarrowTabStyle(this));
     addTitleTab();
     addAppearanceTab();
     addScaleTab();
@@ -128,15 +123,18 @@ void frmPrintSetup::addTitleTab()
 {
     SetupTab& tab = addTab("fmeTit", "Title and Fonts", "Title of Sheet");
     PrintSettings& print = entries.print;
-    tab.setFocusProxy(tab.addText(across("txtTitle", "Title", 0), print.sheetTitle));
-    addFontRow(tab, "Title", 2, print.titleFont, print.titleFontSize);
-    addFontRow(tab, "Scale", 3, print.scaleFont, print.scaleFontSize);
+    tab.setFocusProxy(
+        tab.addText({"txtTitle", "Title", leftLabels, inRow(0, titleTabBoxes, rightEdge - titleTabBoxes)},
+                    print.sheetTitle));
+    addFontRow(tab, "Title", 1, print.titleFont, print.titleFontSize);
+    addFontRow(tab, "Scale", 2, print.scaleFont, print.scaleFontSize);
 }
 
 void frmPrintSetup::addFontRow(SetupTab& tab, const std::string& use, int row, std::string& name,
                                double& size)
 {
-    TextBox* const nameBox = tab.addText(onLeft("txt" + use + "FontName", use + " Font", row, 2010), name);
+    TextBox* const nameBox = tab.addText(
+        {"txt" + use + "FontName", use + " Font", leftLabels, inRow(row, titleTabBoxes, 2745)}, name);
     TextBox* const sizeBox =
         tab.addNumber({"txt" + use + "FontSize", "Size", 3960, inRow(row, 4395, 570)}, size);
     auto* const define = addTo<Button>(&tab, "cmd" + use + "FontDefine",
@@ -199,7 +197,8 @@ void frmPrintSetup::addColumnTab(std::size_t column)
 
     if (column == 0)
         addTo<Label>(&tab, "lblSheetTitle", checkAt(7), "Sheet Title");
-    tab.setFocusProxy(tab.addText(across(titleBoxes[column], caption + " title", 0), style.columnTitle));
+    tab.setFocusProxy(tab.addText(onLeft(titleBoxes[column], caption + " title", 0, rightEdge - leftBoxes),
+                                  style.columnTitle));
     tab.addCount(withCaret(onLeft("txt" + stem + "Tick", "Number of Ticks", 1)), style.columnTicks,
                  roundDown);
     tab.addCombo(withCaret(onLeft("cbo" + stem + "Format", "Number Format", 2)), numberFormats,
