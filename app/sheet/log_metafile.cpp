@@ -7,6 +7,8 @@
 #include "sheet/annotation.h"
 #include "sheet/data_columns.h"
 
+#include <algorithm>
+
 namespace bandscope {
 namespace {
 
@@ -37,10 +39,11 @@ wmf::UnitPoint toUnits(Point point)
     return {wmf::toUnit(point.x * unitsPerMillimetre), wmf::toUnit(point.y * unitsPerMillimetre)};
 }
 
+/// Some readers leave out a box whose right edge lies to the left, as that of a bar may.
 wmf::UnitBox toUnits(const Box& box)
 {
-    const auto [left, top] = toUnits(Point{box.left, box.top});
-    const auto [right, bottom] = toUnits(Point{box.right, box.bottom});
+    const auto [left, top] = toUnits(Point{std::min(box.left, box.right), box.top});
+    const auto [right, bottom] = toUnits(Point{std::max(box.left, box.right), box.bottom});
     return {left, top, right, bottom};
 }
 
