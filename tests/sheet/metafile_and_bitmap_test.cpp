@@ -39,7 +39,7 @@ TEST_F(SheetMetafile, RecordsTheSheetsElementsWithPensOfItsOwn)
 {
     model.print.colourColumns = false;
     model.print.lineThickness = 2.5;
-    model.depthAxis.depthTicks = 1;
+    model.depthAxis = {.printDepthMax = 127, .depthScale = 10, .depthTicks = 1};
     useDepths({10, 11, 12});
     plotExtra({{10, 5}, {20, 5}});
     const RecordingSurface surface = played();
@@ -47,7 +47,7 @@ TEST_F(SheetMetafile, RecordsTheSheetsElementsWithPensOfItsOwn)
     EXPECT_THAT(textsOn(surface), SizeIs(2 + 5 + 8 + 4 + 1));
     EXPECT_THAT(surface.all<shape::FilledBox>(), SizeIs(52 * 52 + 2 + 3 * 255));
     EXPECT_THAT(surface.all<shape::FilledBox>()[52 * 52], Spans(2460, 196 + 788, 3248, 216 + 788));
-    EXPECT_THAT(surface.all<shape::Frame>()[0], Spans(393, 788, 885, 1968 + 788));
+    EXPECT_THAT(surface.all<shape::Frame>()[0], Spans(393, 788, 885, 2500 + 788));
     EXPECT_EQ(surface.all<shape::Frame>()[0].width, 4);
     EXPECT_THAT(linesIn(rgb(180, 180, 180), surface), SizeIs(4 * 9));
     // Two rows of ticks on all but the colour column, and one segment of each curve.
@@ -70,8 +70,9 @@ TEST_F(SheetMetafile, IsReadByAnIndependentReader)
     useDepths({10, 11, 12});
     plotExtra({{10, 5}, {20, 5}});
     const std::string svg = outputOf("wmf2svg '" + drawLogMetafile().string() + "' 2>/dev/null");
-    for (const char* const piece : {">Title<", ">Depth unit and datum - Metres<", "fill:#336699", "<ellipse"})
+    for (const char* const piece : {">Title<", ">Depth unit and datum - Metres<", "fill:lime", "<ellipse"})
         EXPECT_TRUE(svg.find(piece) != svg.npos) << piece;
+    EXPECT_EQ(svg.find("width=\"-"), svg.npos);
 }
 
 TEST_F(SheetMetafile, KeepsTheLastGoodFileWhenANewOneCannotBeMade)

@@ -61,7 +61,10 @@ TEST_F(PageSetupTest, RefusesWhatCannotBeDrawnAndNamesTheBox)
         {[](PageSetup& s) { s.print.extraWidth = 0; }, "\"Extra Column Width"},
         {[](PageSetup& s) { s.print.columnSpacing = -1; }, "\"Column Spacing"},
         {[](PageSetup& s) { s.extraStyle.extraLineWidth = -1; }, "\"Line thickness\" on the Extra tab"},
-        {[](PageSetup& s) { s.columnLog = {true, true, true}; }, "\"Logarithmic\" on the Right tab"},
+        {[](PageSetup& s) {
+             s.columnLog = {true, true, true};
+         },
+         "\"Logarithmic\" on the Right tab"},
         {[](PageSetup& s) { s.columnLog[0] = s.extraLog = true; }, "\"Minimum\" on the Extra tab"},
         {[](PageSetup& s) { s.print.columnSpacing = 0; }, "(not refused)"},
     };

@@ -111,7 +111,8 @@ TEST_F(PreviewWindow, PrintsALongSheetOverLandscapePagesTrueToScale)
     print();
     const std::string info = poppler("pdfinfo");
     std::smatch size;
-    ASSERT_TRUE(std::regex_search(info, size, std::regex("Pages: +3\n[^]*Page size: +([0-9.]+) x ([0-9.]+)")));
+    ASSERT_TRUE(
+        std::regex_search(info, size, std::regex("Pages: +3\n[^]*Page size: +([0-9.]+) x ([0-9.]+)")));
     EXPECT_GT(leadingNumber(size.str(1)), leadingNumber(size.str(2)));
     const double pageHeight = leadingNumber(size.str(2)) / pointsPerInch * 2.54;
     EXPECT_NEAR(2 * pageHeight + topOfWord(3, "1000.0") - topOfWord(1, "200.0"), 40, 0.04);
@@ -136,7 +137,8 @@ TEST_F(PreviewWindow, APrintThatIsCancelledRefusedOrFailsLeavesNoFile)
 TEST_F(PreviewWindow, SurvivesAbsurdSettings)
 {
     model.scales.columnRange[0] = {5, 5};
-    model.print = {.titleFontSize = 1e300, .colourColumns = false, .lineThickness = 1e30f, .dataWidth = 1e308};
+    model.print = {
+        .titleFontSize = 1e300, .colourColumns = false, .lineThickness = 1e30f, .dataWidth = 1e308};
     model.depthAxis = {.printDepthMin = -1e308, .printDepthMax = 1e308, .depthScale = 1e-300};
     model.extraStyle = {.plotExtra = true, .extraPointWidth = 1e30f};
     click("frmPrintPreview.Command6");

@@ -46,20 +46,37 @@ TEST_F(SetupWindow, OpensOnTheScaleTabAndEachTabFitsAndTakesTheFocus)
 TEST_F(SetupWindow, EachControlSetsItsField)
 {
     const std::pair<const char*, const char*> typed[] = {
-        {"txtTitle", "T"},          {"txtTitleFontName", "F"},   {"txtTitleFontSize", "11 pt"},
-        {"cboNumberFormat", "0"},   {"txtLineThick", "3"},       {"txtDepthMin", "-.5"},
-        {"txtDepthMax", "90"},      {"txtDepthUnits", "Cubits"}, {"txtDepthScale", "4"},
-        {"txtDepthTickNo", "2.5"},  {"txtLineStep", ".25"},      {"txtDataWidth", "5"},
-        {"txtColourWidth", "6"},    {"txtExtraWidth", "7"},      {"txtColumnSpacing", "none"},
-        {"txtGreenName", "G"},      {"txtGreenTick", "7.9"},     {"cboGreenFormat", "0.00"},
-        {"txtExtraName", "X"},      {"txtExtraLineWidth", "8"},  {"txtExtraPointWidth", "9"},
-        {"txtExtraTick", "7.9"},    {"txtExtraMin", "12"},       {"txtExtraMax", "13"},
-        {"txtExtraLineLimiter", "14"}, {"cboExtraNumberFormat", "#"},
+        {"txtTitle", "T"},
+        {"txtTitleFontName", "F"},
+        {"txtTitleFontSize", "11 pt"},
+        {"cboNumberFormat", "0"},
+        {"txtLineThick", "3"},
+        {"txtDepthMin", "-.5"},
+        {"txtDepthMax", "90"},
+        {"txtDepthUnits", "Cubits"},
+        {"txtDepthScale", "4"},
+        {"txtDepthTickNo", "2.5"},
+        {"txtLineStep", ".25"},
+        {"txtDataWidth", "5"},
+        {"txtColourWidth", "6"},
+        {"txtExtraWidth", "7"},
+        {"txtColumnSpacing", "none"},
+        {"txtGreenName", "G"},
+        {"txtGreenTick", "7.9"},
+        {"cboGreenFormat", "0.00"},
+        {"txtExtraName", "X"},
+        {"txtExtraLineWidth", "8"},
+        {"txtExtraPointWidth", "9"},
+        {"txtExtraTick", "7.9"},
+        {"txtExtraMin", "12"},
+        {"txtExtraMax", "13"},
+        {"txtExtraLineLimiter", "14"},
+        {"cboExtraNumberFormat", "#"},
     };
     for (const auto& [name, text] : typed)
         type(at(name), text);
-    for (const char* const name : {"chkColourColumns", "chkColourLine", "chkGreenMax", "chkBlueZero", "chkFifth",
-                                   "chkExtraPoint"})
+    for (const char* const name :
+         {"chkColourColumns", "chkColourLine", "chkGreenMax", "chkBlueZero", "chkFifth", "chkExtraPoint"})
         click(at(name));
     dialogs.answerFont({"Liberation Mono", 20});
     click(at("cmdScaleFontDefine"));
@@ -76,8 +93,8 @@ TEST_F(SetupWindow, EachControlSetsItsField)
     EXPECT_TRUE(model.depthAxis == (DepthAxis{-0.5, 90, "Cubits", 4, 2, "0"}));
     EXPECT_TRUE(model.columnStyle[1] == (ColumnStyle{"G", "0.00", 7, true, true}));
     EXPECT_FALSE(model.columnStyle[2].clipZero);
-    EXPECT_TRUE(model.extraStyle ==
-                (ExtraStyle{"X", true, 12, 13, 14, 8, "#", true, false, true, 8, 9, colours::blue, colours::red}));
+    EXPECT_TRUE(model.extraStyle == (ExtraStyle{"X", true, 12, 13, 14, 8, "#", true, false, true, 8, 9,
+                                                colours::blue, colours::red}));
 }
 
 TEST_F(SetupWindow, ApplyingWithoutEditsChangesNothing)
@@ -86,7 +103,8 @@ TEST_F(SetupWindow, ApplyingWithoutEditsChangesNothing)
     model.depthAxis.depthScale = 100.0 / 3;
     model.scales.extraLog = model.scales.columnLog[0] = true;
     model.scales.columnRange[0] = {std::log(0.2), std::log(20)};
-    model.extraStyle = {.extraAxisMin = std::log(0.1), .extraAxisMax = std::log(1000), .extraLineStep = 0.15240001};
+    model.extraStyle = {
+        .extraAxisMin = std::log(0.1), .extraAxisMax = std::log(1000), .extraLineStep = 0.15240001};
     const Model before = model;
     shell().setupData();
     EXPECT_EQ(textOf("frmPrintSetup.txtLineStep"), "0.0000");
