@@ -86,6 +86,11 @@ void ImageSurface::paint(const shape::Dot& dot)
 
 void ImageSurface::paint(const shape::Ellipse& ellipse)
 {
+    // Smoothing would let one that is smaller than a pixel fade away.
+    if (const Box& box = ellipse.box; box.width() < 1 && box.height() < 1) {
+        const Point centre{box.left + box.width() / 2, box.top + box.height() / 2};
+        return paint(shape::Dot{centre, ellipse.width, ellipse.outline});
+    }
     paintEllipse(painter(Edges::smooth), ellipse);
 }
 

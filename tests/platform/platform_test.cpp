@@ -102,6 +102,13 @@ TEST_F(Platform, AFilledBoxCoversBothItsEdgesAtAnyPixelRatio)
     }
 }
 
+TEST_F(Platform, ACircleSmallerThanAPixelKeepsItsColour)
+{
+    ImageSurface surface({10, 10}, colours::white);
+    surface.circle({4.3, 5.2}, 0.2, colours::red);
+    EXPECT_EQ(toColour(surface.image().pixelColor(4, 5)), colours::red);
+}
+
 TEST_F(Platform, APrintThatFailsLeavesTheEarlierFile)
 {
     const auto drawTwoPages = [](Surface& paper) {
