@@ -43,8 +43,7 @@ TEST_F(SettingsFile, EachLineHasItsFieldInBothDirections)
     model.scales.extraLog = true;
     model.columnCurve[0].curvePoints[2] = {3, 3};
     Model expected = model;
-    expected.files.dataFileTitle = "8";
-    expected.files.extraFileTitle = "9";
+    expected.files = {"8", "9"};
     expected.mix = {{{{2, 3}, {4, 5}, {6, 7}}}, MixMode{10}};
     expected.columnCurve = {{
         {{-.27, 26, 25, 24}, CurveKind{30}, true, false, 28, {{{56, 57}, {62, 63}, {3, 3}}}},
