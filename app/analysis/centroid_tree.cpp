@@ -4,9 +4,40 @@
 #include <array>
 
 namespace bandscope {
+namespace {
+
+/// So many sites of a leaf are measured at once.
+constexpr std::size_t blockSize = 8;
+
+/// Gives up, with false, once all the block's sites are known to be beyond reach.
+bool measureBlock(const double* block, std::span<const double> position, double reach,
+                  std::array<double, blockSize>& distances)
+{
+    constexpr std::size_t dimensionsPerLook = 6;
+    std::array<double, blockSize> sums{};
+    for (std::size_t d = 0; d < position.size(); ++d) {
+        for (double& sum : sums) {
+            const double difference = position[d] - *block++;
+            sum += difference * difference;
+        }
+        if ((position.size() - 1 - d) % dimensionsPerLook == 0 && std::ranges::min(sums) > reach)
+            return false;
+    }
+    distances = sums;
+    return true;
+}
+
+/// The more dimensions there are, the less a box rules out, and the sooner it pays just to measure its sites.
+std::size_t leafCapacityFor(std::size_t dimensions)
+{
+    return std::clamp<std::size_t>(2 * dimensions * dimensions, 32, 512);
+}
+
+} // namespace
 
 CentroidTree::CentroidTree(const Table& centroids, std::size_t dimensions, std::vector<ClusterId> sites)
-    : centroids_(centroids), dimensions_(dimensions), leafOfSite_(centroids.rows())
+    : centroids_(centroids), dimensions_(dimensions), leafCapacity_(leafCapacityFor(dimensions)),
+      leafOfSite_(centroids.rows())
 {
     rebuild(std::move(sites));
 }
@@ -23,7 +54,7 @@ void CentroidTree::insert(ClusterId site)
         enclose(nodes_[node], site);
     }
     ++size_;
-    if (nodes_[node].sites.size() < leafCapacity)
+    if (nodes_[node].sites.size() < leafCapacity_)
         return addToLeaf(node, site);
 
     std::vector<ClusterId> sites = std::move(nodes_[node].sites);
@@ -34,12 +65,12 @@ void CentroidTree::insert(ClusterId site)
 void CentroidTree::remove(ClusterId site)
 {
     Node& leaf = nodes_[leafOfSite_[site]];
-    const auto place = static_cast<std::size_t>(std::ranges::find(leaf.sites, site) - leaf.sites.begin());
-    const std::size_t last = leaf.sites.size() - 1;
-    for (std::size_t d = 0; d < dimensions_; ++d)
-        leaf.coordinates[d * leafCapacity + place] = leaf.coordinates[d * leafCapacity + last];
-    leaf.sites[place] = leaf.sites[last];
-    leaf.sites.pop_back();
+    const auto next = leaf.sites.erase(std::ranges::lower_bound(leaf.sites, site));
+    for (auto place = static_cast<std::size_t>(next - leaf.sites.begin()); place < leaf.sites.size();
+         ++place) {
+        for (std::size_t d = 0; d < dimensions_; ++d)
+            coordinate(leaf, place, d) = coordinate(leaf, place + 1, d);
+    }
 
     // Boxes never shrink and leaves never join, so a tree that has lost many sites is slow to search.
     if (--size_ < sizeWhenBuilt_ * 2 / 3) {
@@ -71,9 +102,8 @@ void CentroidTree::build(std::size_t node, std::span<ClusterId> sites)
     for (const ClusterId site : sites)
         enclose(nodes_[node], site);
 
-    if (sites.size() <= leafCapacity) {
-        nodes_[node].sites.reserve(leafCapacity);
-        nodes_[node].coordinates.resize(dimensions_ * leafCapacity);
+    if (sites.size() <= leafCapacity_) {
+        std::ranges::sort(sites);
         for (const ClusterId site : sites)
             addToLeaf(node, site);
         return;
@@ -101,10 +131,17 @@ void CentroidTree::enclose(Node& node, ClusterId site) const
 void CentroidTree::addToLeaf(std::size_t leaf, ClusterId site)
 {
     Node& node = nodes_[leaf];
+    const std::size_t place = node.sites.size();
+    node.coordinates.resize((place / blockSize + 1) * blockSize * dimensions_);
     for (std::size_t d = 0; d < dimensions_; ++d)
-        node.coordinates[d * leafCapacity + node.sites.size()] = centroids_(site, d);
+        coordinate(node, place, d) = centroids_(site, d);
     node.sites.push_back(site);
     leafOfSite_[site] = leaf;
+}
+
+double& CentroidTree::coordinate(Node& leaf, std::size_t place, std::size_t dimension) const
+{
+    return leaf.coordinates[(place / blockSize * dimensions_ + dimension) * blockSize + place % blockSize];
 }
 
 double CentroidTree::distanceTo(const Node& node, std::span<const double> position)
@@ -141,23 +178,20 @@ void CentroidTree::searchBelow(const Node& node, Search& search) const
 
 void CentroidTree::searchLeaf(const Node& leaf, Search& search) const
 {
-    const std::size_t count = leaf.sites.size();
-    std::array<double, leafCapacity> distances{};
-    for (std::size_t d = 0; d < dimensions_; ++d) {
-        const double from = search.position[d];
-        const double* const to = &leaf.coordinates[d * leafCapacity];
-        for (std::size_t i = 0; i < count; ++i)
-            distances[i] += (from - to[i]) * (from - to[i]);
-    }
-
+    const std::vector<ClusterId>& sites = leaf.sites;
     Neighbour& best = search.best;
-    for (std::size_t i = 0; i < count; ++i) {
-        const ClusterId site = leaf.sites[i];
-        if (distances[i] > best.distance || site >= search.row)
+    for (std::size_t first = 0; first < sites.size() && sites[first] < search.row; first += blockSize) {
+        std::array<double, blockSize> distances;
+        if (!measureBlock(&leaf.coordinates[first * dimensions_], search.position, best.distance, distances))
             continue;
-        if (distances[i] < best.distance || best.site == noClusterId ||
-            search.rankOfSite[site] < search.rankOfSite[best.site])
-            best = {distances[i], site};
+        for (std::size_t i = 0; i < blockSize && first + i < sites.size(); ++i) {
+            const ClusterId site = sites[first + i];
+            if (distances[i] > best.distance || site >= search.row)
+                continue;
+            if (distances[i] < best.distance || best.site == noClusterId ||
+                search.rankOfSite[site] < search.rankOfSite[best.site])
+                best = {distances[i], site};
+        }
     }
 }
 

@@ -37,8 +37,6 @@ public:
     Neighbour nearestOlder(ClusterId row, std::span<const ClusterId> rankOfSite) const;
 
 private:
-    static constexpr std::size_t leafCapacity = 32;
-
     struct Node {
         /// The two stand side by side. 0 in a leaf.
         std::size_t children = 0;
@@ -46,8 +44,9 @@ private:
         ClusterId oldest = noClusterId;
         std::vector<Range> box;
 
+        /// Oldest first.
         std::vector<ClusterId> sites;
-        /// leafCapacity values for each dimension in turn, so that all sites are measured at once.
+        /// Block after block, each with its sites' values for one dimension after another.
         std::vector<double> coordinates;
     };
 
@@ -64,12 +63,14 @@ private:
     void build(std::size_t node, std::span<ClusterId> sites);
     void enclose(Node& node, ClusterId site) const;
     void addToLeaf(std::size_t leaf, ClusterId site);
+    double& coordinate(Node& leaf, std::size_t place, std::size_t dimension) const;
     static double distanceTo(const Node& node, std::span<const double> position);
     void searchBelow(const Node& node, Search& search) const;
     void searchLeaf(const Node& leaf, Search& search) const;
 
     const Table& centroids_;
     std::size_t dimensions_;
+    std::size_t leafCapacity_;
     /// The root comes first.
     std::vector<Node> nodes_;
     std::vector<std::size_t> leafOfSite_;

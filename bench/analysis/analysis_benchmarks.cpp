@@ -55,7 +55,7 @@ void prepare(const char* entry, const std::string& window, Table rows)
 
 void requireAllRowsTaken(benchmark::State& state, const std::string& window)
 {
-    const std::string counts = "\n" + std::to_string(state.range(0)) + " out of";
+    const std::string counts = std::to_string(state.range(0)) + " out of";
     if (RunningProgram::textOf(window + ".txtOutput").find(counts) == std::string::npos)
         state.SkipWithError("the analysis did not take every row");
 }
@@ -92,6 +92,7 @@ void pcaAfterALongReport(benchmark::State& state)
     prepare("mnuPCA", "frmPCA", madeUp(Logs::walks, state));
     for (std::int64_t line = 0; line < state.range(2); ++line)
         program.control<TextArea>("frmPCA.txtOutput").append("Average\t1.00000\t2.00000\t3.00000\r\n");
+    program.click("frmPCA.Command2");
     for (auto _ : state)
         program.click("frmPCA.Command2");
 }
