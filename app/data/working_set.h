@@ -10,7 +10,7 @@ struct RowFilter {
     /// A row is kept when its depth and its three values all lie within their limits.
     PerColumn<Range> ranges{};
     Range depths;
-    /// Only every so many rows is looked at.
+    /// The distance between the rows that are looked at, as it was typed.
     double frequency = 1;
 };
 
