@@ -91,7 +91,13 @@ void ImageSurface::paint(const shape::Ellipse& ellipse)
         const Point centre{box.left + box.width() / 2, box.top + box.height() / 2};
         return paint(shape::Dot{centre, ellipse.width, ellipse.outline});
     }
-    paintEllipse(painter(Edges::smooth), ellipse);
+    // A whole pixel of rim would leave a small circle little of its own colour.
+    constexpr double widestRimPerDiameter = 0.15;
+    shape::Ellipse seen = ellipse;
+    if (ellipse.width == 1 && ellipse.fill && ellipse.fill != ellipse.outline)
+        seen.width =
+            std::min(1.0, widestRimPerDiameter * std::max(ellipse.box.width(), ellipse.box.height()));
+    paintEllipse(painter(Edges::smooth), seen);
 }
 
 void ImageSurface::paint(const shape::Text& text)
