@@ -22,7 +22,7 @@ Colour workingRowColour(std::size_t row, Colouring colouring, Range depths)
     }
 }
 
-std::array<double, 3> fractionsOfRow(std::size_t row)
+PerColumn<double> fractionsOfRow(std::size_t row)
 {
     PerColumn<double> values = valuesOnScale(row);
     for (std::size_t column = 0; column < columnCount; ++column)

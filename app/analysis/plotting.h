@@ -3,6 +3,7 @@
 #include "base/range.h"
 #include "graphics/metafile.h"
 #include "graphics/metafile_recorder.h"
+#include "model/data_sets.h"
 
 // What the diagram of scores, the cube and the triangle have in common.
 
@@ -17,7 +18,7 @@ Colour depthColour(double depth, Range interval);
 Colour workingRowColour(std::size_t row, Colouring colouring, Range depths);
 
 /// Where a working row's values lie in their columns' ranges: 0 at a minimum, 1 at a maximum, not clipped.
-std::array<double, 3> fractionsOfRow(std::size_t row);
+PerColumn<double> fractionsOfRow(std::size_t row);
 
 // On the screen and on paper. Widths are in device pixels.
 

@@ -47,7 +47,7 @@ struct PcaState {
 /// The status is not set back to "Ready".
 bool performPca(const Selection& selection, const Report& report, PcaState& state);
 
-/// A line for each variable: its name, its row of the matrix, and the ending.
+/// A line for each variable, with its name and its row of the matrix.
 std::string matrixLines(const PcaResult& result, const Table& matrix, const Separators& separators,
                         std::string_view beforeLineEnd = {});
 

@@ -14,7 +14,7 @@ constexpr float plotMin = -0.2f;
 constexpr float plotMax = 1.2f;
 constexpr float scale = extent / (plotMax - plotMin);
 
-using Shares = std::array<double, 3>;
+using Shares = PerColumn<double>;
 
 Point inUnits(const Shares& shares)
 {

@@ -164,6 +164,7 @@ TEST_F(AnalysisWindows, TheScoresBecomeTheWorkingData)
     choose("frmPCA.mnuTransfer");
     EXPECT_EQ(textOf("frmMain.Text1"), "24");
     EXPECT_EQ(window("frmMain").windowTitle(), "Bandscope - well.txt PC Data");
+    EXPECT_THAT(textOf("frmPrintSetup.txtTitle"), HasSubstr("Principal Component Data - well.txt"));
     EXPECT_TRUE(window("frmPCA").isActiveWindow());
     EXPECT_EQ(feedback.statuses.back(), "Ready");
 }

@@ -8,9 +8,9 @@ namespace bandscope {
 SourcePicker::SourcePicker(Form& window, int dataListHeight, WorkingData workingData)
 {
     window.add<Label>("Label1", {120, 240, 1215, 240}, "Depth");
-    lstDepth_ = window.add<ListBox>("lstDepth", {120, 480, 2175, 720});
+    lstDepth_ = window.add<ListBox>("lstDepth", {60, 480, 2295, 645});
     window.add<Label>("Label2", {120, 1320, 1695, 240}, "Data");
-    lstData_ = window.add<ListBox>("lstData", {120, 1560, 2175, dataListHeight}, ListBox::ExtendedSelection);
+    lstData_ = window.add<ListBox>("lstData", {60, 1560, 2295, dataListHeight}, ListBox::ExtendedSelection);
 
     const auto addOption = [&](const char* name, int top, const char* caption, DataSource source) {
         auto* const option =
