@@ -20,16 +20,17 @@ struct PrinterProblem : Refusal {
     PrinterProblem() : Refusal("Problem with Printer", Icon::exclamation) {}
 };
 
+std::optional<QPrinter> chosen;
+
 QPrinter& chosenPrinter()
 {
-    // A printer must not outlive the application object.
-    static std::optional<QPrinter> printer;
-    if (!printer) {
-        printer.emplace(QPrinter::HighResolution);
-        printer->setDocName(programName);
-        qAddPostRoutine([] { printer.reset(); });
+    if (!chosen) {
+        chosen.emplace(QPrinter::HighResolution);
+        chosen->setDocName(programName);
+        // A printer must not outlive the application object.
+        qAddPostRoutine([] { chosen.reset(); });
     }
-    return *printer;
+    return *chosen;
 }
 
 /// Qt cannot take back a job that it has begun, so the pages are gathered first.
@@ -142,15 +143,20 @@ bool choosePrinter()
 
 void printPages(Orientation orientation, const std::function<void(Surface&)>& draw)
 {
+    bool isSending = false;
     try {
         QPrinter& printer = chosenPrinter();
         printer.setResolution(resolution);
         printer.setFullPage(true);
+        const AtScopeEnd backToTheUsersChoice([&printer, earlier = printer.pageLayout().orientation()] {
+            printer.setPageOrientation(earlier);
+        });
         if (orientation != Orientation::asChosen)
             printer.setPageOrientation(orientation == Orientation::portrait ? QPageLayout::Portrait
                                                                             : QPageLayout::Landscape);
         Pages pages(printer.pageLayout().fullRect(QPageLayout::Millimeter).size() / millimetresPerInch);
         draw(pages);
+        isSending = true;
         if (printer.outputFileName().isEmpty())
             send(pages, printer);
         else
@@ -158,6 +164,9 @@ void printPages(Orientation orientation, const std::function<void(Surface&)>& dr
     } catch (const TooLarge&) {
         throw;
     } catch (const std::exception&) {
+        // Once a write has failed, Qt's printer never writes again.
+        if (isSending)
+            chosen.reset();
         throw PrinterProblem();
     }
 }

@@ -109,7 +109,7 @@ TEST_F(Platform, ACircleSmallerThanAPixelKeepsItsColour)
     EXPECT_EQ(toColour(surface.image().pixelColor(4, 5)), colours::red);
 }
 
-TEST_F(Platform, APrintThatFailsLeavesTheEarlierFile)
+TEST_F(Platform, APrintThatFailsLeavesTheEarlierFileAndTheNextOneWorks)
 {
     const auto drawTwoPages = [](Surface& paper) {
         paper.newPage();
@@ -129,6 +129,9 @@ TEST_F(Platform, APrintThatFailsLeavesTheEarlierFile)
     EXPECT_EQ(dialogs.lastIcon, Icon::exclamation);
     EXPECT_EQ(readFile(pdf), good);
     EXPECT_THAT(folder.fileNames(), ElementsAre("out.pdf"));
+
+    print([](Surface& paper) { paper.text({300, 300}, "Room again"); });
+    EXPECT_THAT(outputOf("pdftotext " + pdf + " -"), HasSubstr("Room again"));
 }
 
 } // namespace
