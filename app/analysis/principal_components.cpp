@@ -91,6 +91,7 @@ void scorePoints(PcaResult& result)
 PcaResult analyse(Sample sample, DataSource source, const Report& report)
 {
     PcaResult result{source, model.revisions, std::move(sample)};
+    result.fileTitle = source == DataSource::working ? model.plot.fileTitle : model.files.dataFileTitle;
     result.pointCluster = clustersOf(result.sample, source);
     reportCounts(result.sample, report);
     result.varStats = standardise(result.sample, report);

@@ -16,6 +16,8 @@ struct PcaResult {
     /// Standardised.
     Sample sample;
     std::vector<std::int32_t> pointCluster;
+    /// Of the well that was analysed.
+    std::string fileTitle;
 
     VariableStats varStats;
     Table corrMatrix;

@@ -2,6 +2,7 @@
 
 #include "base/rounding.h"
 #include "base/text.h"
+#include "data/logs.h"
 #include "model/model.h"
 #include "model/status.h"
 
@@ -16,18 +17,18 @@ constexpr double lowestValue = -900;
 /// Up to here no sum of squares can overflow.
 constexpr double highestValue = 1e100;
 
-const Table& tableOf(DataSource source)
+LogSet logsOf(DataSource source)
 {
     switch (source) {
-    case DataSource::raw: return model.raw.rawData;
-    case DataSource::calculated: return model.calc.calcData;
-    default: return model.plot.plotData;
+    case DataSource::raw: return rawLogs();
+    case DataSource::calculated: return calculatedLogs();
+    default: return workingLogs();
     }
 }
 
 void findSpan(const Selection& selection, Sample& sample)
 {
-    const Table& source = tableOf(selection.source);
+    const Table& source = logsOf(selection.source).rows;
     const auto depthOf = [&](std::size_t row) { return toSingle(source(row, selection.depthChannel)); };
     std::size_t first = 0;
     while (first < source.rows() && depthOf(first) < selection.depths.min)
@@ -87,14 +88,7 @@ void reportStats(const Sample& sample, const VariableStats& stats, const Report&
 
 std::vector<std::string> channelNames(DataSource source)
 {
-    if (source == DataSource::raw)
-        return model.raw.rawTitles;
-    if (source == DataSource::calculated)
-        return {calcNames.begin(), calcNames.end()};
-    std::vector<std::string> names{"Depth"};
-    for (const ColumnStyle& style : model.columnStyle)
-        names.push_back(style.columnTitle);
-    return names;
+    return logsOf(source).titles;
 }
 
 Sample gatherSample(const Selection& selection, const Report& report)
@@ -108,7 +102,7 @@ Sample gatherSample(const Selection& selection, const Report& report)
     sample.rows.reserve(sample.spanRows);
     sample.values.reserveRows(sample.spanRows);
 
-    const Table& source = tableOf(selection.source);
+    const Table& source = logsOf(selection.source).rows;
     std::vector<double> point(sample.values.columns());
     const std::span variables = std::span(point).first(sample.varCount());
     for (std::size_t row = sample.firstRow; row < sample.firstRow + sample.spanRows; ++row) {

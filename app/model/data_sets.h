@@ -100,6 +100,8 @@ struct PlotDataSet {
     bool plotFromRaw = false;
     /// The rows stem from a build, not from the example data.
     bool isBuilt = false;
+    /// Of the well that the rows stem from, which need not be the one that is loaded now.
+    std::string fileTitle;
 
     std::size_t plotLines() const { return plotData.rows(); }
     double depth(std::size_t row) const { return plotData(row, 0); }

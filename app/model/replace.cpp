@@ -148,6 +148,7 @@ void replaceWorkingData(WorkingSet set)
         model.plot.rawToPlot[static_cast<std::size_t>(set.rawRows[row])] = static_cast<std::int32_t>(row);
     model.plot.plotFromRaw = fromRaw;
     model.plot.isBuilt = true;
+    model.plot.fileTitle = std::move(set.fileTitle);
     model.clusters.plotCluster = std::move(set.clusters);
     if (fromRaw)
         model.print.lineStep = interval;
@@ -158,12 +159,12 @@ void replaceWorkingData(WorkingSet set)
     for (std::size_t column = 0; column < columnCount; ++column)
         model.columnStyle[column].columnTitle = std::move(set.titles[column]);
     model.print.sheetTitle = "Bandscope Output " + std::string(namesOf(set.source).onSheet) + " - " +
-                             model.files.dataFileTitle + " - " + todayText();
+                             model.plot.fileTitle + " - " + todayText();
 }
 
 std::string workingDataCaption(WorkingSource source)
 {
-    return "Bandscope - " + model.files.dataFileTitle + " " + std::string(namesOf(source).inCaption);
+    return "Bandscope - " + model.plot.fileTitle + " " + std::string(namesOf(source).inCaption);
 }
 
 void replaceWithResampledRows(Table rows, double interval)

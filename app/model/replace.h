@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/data_sets.h"
+#include "model/model.h"
 
 #include <cstdint>
 #include <string>
@@ -36,6 +36,7 @@ struct WorkingSet {
     std::vector<std::int32_t> rawRows;
     /// For each row, its cluster number. Only for principal components: raw rows bring their own.
     std::vector<std::int32_t> clusters;
+    std::string fileTitle = model.files.dataFileTitle;
 };
 
 /// Refuses limits of which a minimum is not below its maximum.

@@ -187,6 +187,22 @@ TEST_F(Pca, TheTransferredRowsBringTheirOwnClusters)
     EXPECT_EQ(model.plot.dataDepthMax, 29);
 }
 
+TEST_F(Pca, ATransferIsInOrderOfDepthAndNamedAfterTheWellThatWasAnalysed)
+{
+    Table rows = wanderingLogs(20);
+    std::swap(rows(0, 0), rows(5, 0));
+    loadRows(std::move(rows));
+    model.files.dataFileTitle = "analysed.las";
+    analyse({1, 2, 3});
+    loadRows(wanderingLogs(30));
+
+    transfer(1);
+    EXPECT_EQ(model.plot.depth(0), 1);
+    EXPECT_EQ(model.plot.value(0, 0), pca.result.pcScores(5, 0));
+    EXPECT_THAT(model.print.sheetTitle, testing::HasSubstr(" - analysed.las - "));
+    EXPECT_EQ(workingDataCaption(WorkingSource::principalComponents), "Bandscope - analysed.las PC Data");
+}
+
 TEST_F(Pca, ARefusedTransferChangesNothing)
 {
     loadRows(wanderingLogs(20));

@@ -51,10 +51,8 @@ void SourcePicker::choose(DataSource source)
     source_ = source;
     listedNames_ = channelNames(source);
     listedLoad_ = model.revisions.load;
-    lstData_->setItems(listedNames_);
-    lstData_->select(0);
-    lstDepth_->setItems(source == DataSource::raw ? listedNames_ : std::vector<std::string>{"Depth"});
-    lstDepth_->select(0);
+    lstData_->offer(listedNames_);
+    lstDepth_->offer(source == DataSource::raw ? listedNames_ : std::vector<std::string>{"Depth"});
 }
 
 Report reportInto(TextArea& area, std::string analysis, const Selection& selection)
