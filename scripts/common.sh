@@ -22,3 +22,28 @@ install_packages() {
 configure() {
     cmake -S "$root" -B "$root/$1" -G Ninja --log-level=WARNING "${@:2}"
 }
+
+# wait_for WHAT COMMAND...: until the command succeeds, or fails after a minute.
+wait_for() {
+    local deadline=$((SECONDS + 60))
+    until "${@:2}" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || { echo "Gave up waiting for $1" >&2; return 1; }
+        sleep 0.05
+    done
+}
+
+# Starts an X server with a window manager, and makes $scratch the home folder. All three go when the script
+# ends, with whatever else it left running.
+start_desktop() {
+    install_packages desktop
+    scratch=$(mktemp -d)
+    trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+    export HOME=$scratch XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=xcb
+    unset XDG_CONFIG_HOME SESSION_MANAGER
+
+    Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
+    wait_for "the X server" test -s "$scratch/display"
+    export DISPLAY=":$(<"$scratch/display")"
+    openbox --startup "touch $scratch/managed" >/dev/null 2>&1 &
+    wait_for "the window manager" test -e "$scratch/managed"
+}

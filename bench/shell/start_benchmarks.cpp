@@ -1,17 +1,17 @@
-#include "support/running_program.h"
+#include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
 
 namespace bandscope {
 namespace {
 
-void redrawExample(benchmark::State& state)
+/// Target: 300 ms. A whole process is timed, with the loading of its libraries and its exit.
+void startToFirstStrip(benchmark::State& state)
 {
-    RunningProgram program;
     for (auto _ : state)
-        program.choose("mnuRedraw");
+        outputOf("QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} '" FIRST_STRIP "' 2>&1");
 }
-BENCHMARK(redrawExample)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(startToFirstStrip)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace bandscope
