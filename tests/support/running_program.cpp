@@ -42,6 +42,9 @@ QWidget& reached(QWidget& control, std::string_view path)
     if (!control.isActiveWindow()) {
         control.activateWindow();
         RunningProgram::handleEvents();
+        // A window manager takes its time, and without the focus no control would lose it.
+        if (!QTest::qWaitForWindowActive(control.window()))
+            fail(path, "does not get the focus");
     }
     return control;
 }
