@@ -13,9 +13,6 @@ namespace bandscope {
 /// is.
 class ImageSurface : public Surface {
 public:
-    /// The longest side that can be painted on.
-    static constexpr int mostPixels = 32767;
-
     ImageSurface();
     ImageSurface(QSize pixels, Colour background);
 

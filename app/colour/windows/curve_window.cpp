@@ -23,14 +23,14 @@ struct Layout {
 };
 
 constexpr PerColumn<Layout> layouts{{
-    {"frmRed", "Left Distribution", colours::red, 0, 2370, 1815, {0, 1920, 1815, 375}, 1920, 2760, 1440},
+    {"frmRed", "Left Distribution", colours::red, 0, 2370, 1815, {0, 1965, 1815, 375}, 1920, 2760, 1440},
     {"frmGreen",
      "Middle Distribution",
      colours::green,
      2700,
      2250,
      1695,
-     {-120, 1800, 1935, 375},
+     {-120, 1845, 1935, 375},
      1920,
      2760,
      1440},
@@ -40,7 +40,7 @@ constexpr PerColumn<Layout> layouts{{
      5400,
      2370,
      1815,
-     {-120, 1920, 1935, 375},
+     {-120, 1965, 1935, 375},
      2040,
      2640,
      1680},
@@ -81,7 +81,7 @@ CurveEditor::CurveEditor(std::size_t colourColumn)
         tiny.setStyleHint(QFont::Serif);
         tiny.setPixelSize(8);
         label->setFont(tiny);
-        label->setGeometry(toPixels(Place{left, own.curveHeight - 15, width, 135}));
+        label->setGeometry(toPixels(Place{left, own.curveHeight - 15, width, 165}));
         return label;
     };
     Label3 = addReadOut("Label3", 0, 855, Qt::AlignLeft);
