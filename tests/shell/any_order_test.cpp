@@ -90,8 +90,10 @@ protected:
     {
         dialogs.improvise = [this](QDialog& dialog) { return improvise(dialog); };
         feedback.duringYield = [this](Input input) {
+            // Queued, so that it arrives within the yield as a user's click would.
             if (input == Input::accepted && nesting == 1 && chance(0.05))
-                doSomething();
+                QMetaObject::invokeMethod(
+                    &dialogs, [this] { doSomething(); }, Qt::QueuedConnection);
         };
     }
 
@@ -145,11 +147,12 @@ private:
             const char* window;
             std::vector<std::pair<const char*, std::vector<int>>> choices;
             const char* button;
+            std::vector<const char*> checked;
         };
         const std::vector<std::pair<const char*, std::vector<int>>> columns{
             {"lstLeft", {2}}, {"lstMiddle", {3}}, {"lstRight", {4}}, {"lstDepth", {}}};
         const Recipe recipes[] = {
-            {"mndFileOpenWire", "frmOpenWire1", {}, "cmdOK"},
+            {"mndFileOpenWire", "frmOpenWire1", {}, "cmdOK", {"optTab", "chkTitles"}},
             {"mnuFilter", "frmSelectLogs", columns, "cmdOK"},
             {"mnuCalc", "frmCalcs", {}, "cmdCalc"},
             {"mnuPCA", "frmPCA", {{"lstData", {2, 3, 4}}}, "Command2"},
@@ -161,6 +164,8 @@ private:
         if (!isShown(recipe.window))
             return;
         Form& opened = window(recipe.window);
+        for (const char* const name : recipe.checked)
+            opened.findChild<QAbstractButton*>(name)->setChecked(true);
         const auto list = [&](const char* name) { return opened.findChild<QListWidget*>(name); };
         for (const auto& [name, entries] : recipe.choices) {
             moveFocusTo(*list(name));
