@@ -149,7 +149,7 @@ Metafile plotCubeMetafile(const CubeView& view, Colouring colouring, Outlines ou
 Range cubeSizesFor(const Surface& page)
 {
     const Size paper = sizeInCentimetres(page);
-    return {1, std::min(paper.width, paper.height)};
+    return {1, largestSizeIn(std::min(paper.width, paper.height))};
 }
 
 void printCube(Surface& page, const CubeView& view, double centimetres, const Separators& separators)

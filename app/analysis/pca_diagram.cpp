@@ -113,6 +113,17 @@ constexpr double leftOfLegend = 2;
 const Font headingFont{"Arial", 12};
 const Font legendFont{"Arial", 10};
 
+void requirePrintable(Size size, Size paper, const Separators& separators)
+{
+    if (size.width <= 0 || size.height <= 0)
+        throw Refusal("The size of the diagram must be greater than 0.");
+    const Size room{largestSizeIn(paper.width), largestSizeIn(paper.height - aboveDiagram)};
+    if (size.width > room.width || size.height > room.height)
+        throw TooLarge("The page has room for " + formatNumber(room.width, "0.0", separators) + " by " +
+                       formatNumber(room.height, "0.0", separators) +
+                       " cm. In Print Preferences, reduce the size of the diagram.");
+}
+
 void printLabels(Surface& page, const DiagramLimits& limits)
 {
     page.setFont(headingFont);
@@ -193,9 +204,8 @@ void printPCADiagram(Surface& page, const PcaState& pca, const DiagramLimits& li
                      Colouring colouring, const Separators& separators)
 {
     requireDrawable(pca, limits);
-    if (centimetres.width <= 0 || centimetres.height <= 0)
-        throw Refusal("The size of the diagram must be greater than 0.");
     const Size paper = sizeInCentimetres(page);
+    requirePrintable(centimetres, paper, separators);
     const Size scoresPerCentimetre{limits.pc1.span() / centimetres.width,
                                    limits.pc2.span() / centimetres.height};
     const double margin = (paper.width - centimetres.width) / 2 * scoresPerCentimetre.width;

@@ -22,7 +22,7 @@ void plotPCAGraph(Surface& surface, const PcaState& pca, const DiagramLimits& li
 Metafile plotPCAMetafile(const PcaState& pca, const DiagramLimits& limits, Size centimetres,
                          Colouring colouring);
 
-/// The diagram at the top of a page, with its legend below.
+/// The diagram at the top of a page, with its legend below. Refuses a size that does not fit there.
 void printPCADiagram(Surface& page, const PcaState& pca, const DiagramLimits& limits, Size centimetres,
                      Colouring colouring, const Separators& separators);
 

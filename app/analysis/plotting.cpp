@@ -37,12 +37,24 @@ Size sizeInCentimetres(const Surface& page)
     return {toSingle(twips.width / twipsPerCentimetre), toSingle(twips.height / twipsPerCentimetre)};
 }
 
+double largestSizeIn(double centimetres)
+{
+    constexpr double roundingError = 1e-3;
+    return toSingle(std::floor(10 * centimetres + roundingError) / 10);
+}
+
 void Legend::print(std::string_view line)
 {
-    if (!line.empty() && alignment_ == Alignment::centre)
-        page_.centredText(next_, line);
-    else if (!line.empty())
-        page_.text(next_, line);
+    if (!line.empty()) {
+        if (next_.y + page_.textHeight() > page_.scale().bottom) {
+            page_.newPage();
+            next_.y = page_.scale().top;
+        }
+        if (alignment_ == Alignment::centre)
+            page_.centredText(next_, line);
+        else
+            page_.text(next_, line);
+    }
     next_.y += page_.textHeight();
 }
 

@@ -29,7 +29,11 @@ inline constexpr std::size_t pointsPerRefresh = 200;
 
 Size sizeInCentimetres(const Surface& page);
 
-/// Prints lines one below the other, each in the font that the page has at the time.
+/// To the millimetre below, so that a size which is named as the largest does fit.
+double largestSizeIn(double centimetres);
+
+/// Prints lines one below the other, each in the font that the page has at the time, and goes on to another
+/// page when this one is full. The scale's y must grow downwards.
 class Legend {
 public:
     enum class Alignment { left, centre };

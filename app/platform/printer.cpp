@@ -1,14 +1,17 @@
 #include "platform/printer.h"
 
-#include "base/scope.h"
+#include "base/refusal.h"
 #include "graphics/display_list.h"
+#include "platform/application.h"
 #include "platform/conversions.h"
-#include "platform/dialogs.h"
+#include "platform/print_dialog.h"
 #include "platform/shape_painter.h"
 
 #include <QFile>
-#include <QPrintDialog>
-#include <QPrinter>
+
+#ifdef BANDSCOPE_HAS_CUPS
+#include <cups/cups.h>
+#endif
 
 namespace bandscope {
 namespace {
@@ -20,31 +23,49 @@ struct PrinterProblem : Refusal {
     PrinterProblem() : Refusal("Problem with Printer", Icon::exclamation) {}
 };
 
-std::optional<QPrinter> chosen;
-
-QPrinter& chosenPrinter()
+void turnPaper(QPrinter& printer, Orientation orientation)
 {
-    if (!chosen) {
-        chosen.emplace(QPrinter::HighResolution);
-        chosen->setDocName(programName);
-        // A printer must not outlive the application object.
-        qAddPostRoutine([] { chosen.reset(); });
+    if (orientation != Orientation::asChosen)
+        printer.setPageOrientation(orientation == Orientation::portrait ? QPageLayout::Portrait
+                                                                        : QPageLayout::Landscape);
+}
+
+/// The paper less the margins that the user chose and those that the device needs, in dots.
+QRectF printableArea(QPageLayout layout)
+{
+    layout.setUnits(QPageLayout::Point);
+    QMarginsF needed = layout.minimumMargins();
+    if (layout.orientation() == QPageLayout::Landscape) {
+        // Qt gives those of the upright paper, and does not tell which way the driver will turn the page.
+        const double ends = std::max(needed.top(), needed.bottom());
+        const double sides = std::max(needed.left(), needed.right());
+        needed = {ends, sides, ends, sides};
     }
-    return *chosen;
+    const QRectF paper = layout.fullRectPoints();
+    const QRectF points = (paper - layout.margins()) & (paper - needed);
+    if (!points.isValid())
+        throw PrinterProblem();
+    constexpr double dotsPerPoint = resolution / pointsPerInch;
+    return {points.topLeft() * dotsPerPoint, points.size() * dotsPerPoint};
 }
 
 /// Qt cannot take back a job that it has begun, so the pages are gathered first.
 class Pages : public DisplayList {
 public:
-    explicit Pages(QSizeF inches)
-        : DisplayList({inches.width() * resolution, inches.height() * resolution}, resolution)
+    explicit Pages(const QRectF& area) : DisplayList({area.width(), area.height()}, resolution), area_(area)
     {
     }
+
+    /// Where the surface lies on the paper.
+    const QRectF& area() const { return area_; }
 
     Size measure(std::string_view text, const Font& font) const override
     {
         return measureText(text, font, resolution);
     }
+
+private:
+    QRectF area_;
 };
 
 QPen penOf(Colour colour, double width)
@@ -77,11 +98,17 @@ struct PaperPainter {
         painter.drawRect(toQRect(box.box).adjusted(0, 0, 1, 1));
     }
 
-    /// With the pen of the curve that it lies on, since a change of pen costs more than the dot itself.
+    /// Filled, since most renderers drop a stroke that has no length.
     void operator()(const shape::Dot& dot) const
     {
-        painter.setPen(penOf(dot.colour, dot.width));
-        painter.drawPoint(toQPoint(dot.centre));
+        const double radius = dot.width / 2;
+        const QRectF extent(dot.centre.x - radius, dot.centre.y - radius, dot.width, dot.width);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(toQColor(dot.colour));
+        if (dot.width <= widestSquareDot)
+            painter.drawRect(extent);
+        else
+            painter.drawEllipse(extent);
     }
 
     void operator()(const shape::Ellipse& ellipse) const { paintEllipse(painter, ellipse); }
@@ -90,20 +117,39 @@ struct PaperPainter {
 
 void send(const Pages& pages, QPrinter& printer)
 {
+    // Qt's own idea of the margins is wrong for landscape.
+    printer.setFullPage(true);
+    printer.setResolution(resolution);
     QPainter painter;
     if (!painter.begin(&printer))
         throw PrinterProblem();
     // A driver may insist on a resolution of its own.
     const double scale = static_cast<double>(printer.resolution()) / resolution;
     painter.scale(scale, scale);
-    for (const DisplayList::Page& page : pages.pages()) {
-        if (&page != &pages.pages().front() && !printer.newPage())
+    painter.setClipRect(pages.area());
+    painter.translate(pages.area().topLeft());
+
+    const std::size_t count = pages.pages().size();
+    const bool lastFirst = printer.pageOrder() == QPrinter::LastPageFirst;
+    for (std::size_t sent = 0; sent < count; ++sent) {
+        if (sent > 0 && !printer.newPage())
             throw PrinterProblem();
-        for (const DisplayList::Shape& shape : page)
+        for (const DisplayList::Shape& shape : pages.pages()[lastFirst ? count - 1 - sent : sent])
             std::visit(PaperPainter{painter}, shape);
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         throw PrinterProblem();
+}
+
+void sendToQueue(const Pages& pages, QPrinter& printer)
+{
+    send(pages, printer);
+#ifdef BANDSCOPE_HAS_CUPS
+    // Handing the job over is the last thing that Qt does, and it drops the server's answer.
+    if (const ipp_status_t answer = cupsLastError();
+        answer < IPP_STATUS_OK || answer > IPP_STATUS_OK_EVENTS_COMPLETE)
+        throw PrinterProblem();
+#endif
 }
 
 /// Qt does not notice a full disk, but then the file lacks its last line.
@@ -117,10 +163,8 @@ bool isWholePdf(const QString& name)
 
 void sendToFile(const Pages& pages, QPrinter& printer)
 {
-    const QString target = printer.outputFileName();
-    ReplacementFile file(toPath(target));
+    ReplacementFile file(toPath(printer.outputFileName()));
     const QString workFile = toQt(pathText(file.workFile()));
-    const AtScopeEnd restoreName([&] { printer.setOutputFileName(target); });
     printer.setOutputFileName(workFile);
     send(pages, printer);
     if (!isWholePdf(workFile))
@@ -130,43 +174,27 @@ void sendToFile(const Pages& pages, QPrinter& printer)
 
 } // namespace
 
-bool choosePrinter()
-{
-    chosenPrinter().setCopyCount(1);
-    QPrintDialog dialog(&chosenPrinter(), dialogParent());
-    dialog.setObjectName("dlgPrint");
-    dialog.setWindowTitle("Print image");
-    // On a machine without a printer, printing to a PDF file is how one prints.
-    dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintShowPageSize);
-    return dialog.exec() == QDialog::Accepted;
-}
-
 void printPages(Orientation orientation, const std::function<void(Surface&)>& draw)
 {
-    bool isSending = false;
+    // One that has been used remembers its pen, its paper and any failed write.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(programName);
+    // First so that the dialog shows the margins as they will lie, and again in case it was changed there.
+    turnPaper(printer, orientation);
+    if (!choosePrinter(printer))
+        return;
+    turnPaper(printer, orientation);
+
     try {
-        QPrinter& printer = chosenPrinter();
-        printer.setResolution(resolution);
-        printer.setFullPage(true);
-        const AtScopeEnd backToTheUsersChoice([&printer, earlier = printer.pageLayout().orientation()] {
-            printer.setPageOrientation(earlier);
-        });
-        if (orientation != Orientation::asChosen)
-            printer.setPageOrientation(orientation == Orientation::portrait ? QPageLayout::Portrait
-                                                                            : QPageLayout::Landscape);
-        Pages pages(printer.pageLayout().fullRect(QPageLayout::Millimeter).size() / millimetresPerInch);
+        Pages pages(printableArea(printer.pageLayout()));
         draw(pages);
-        isSending = true;
         if (printer.outputFileName().isEmpty())
-            send(pages, printer);
+            sendToQueue(pages, printer);
         else
             sendToFile(pages, printer);
     } catch (const TooLarge&) {
         throw;
     } catch (const std::exception&) {
-        // Once a write has failed, Qt's printer never writes again.
-        if (isSending)
-            chosen.reset();
         throw PrinterProblem();
     }
 }

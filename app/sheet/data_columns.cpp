@@ -64,21 +64,45 @@ void joinToRow(SheetPainter& painter, const SheetGeometry& sheet, const RowColou
     }
 }
 
-void drawRow(SheetPainter& painter, const SheetGeometry& sheet, std::size_t row, double y, bool hasEarlierRow)
+void drawCurves(SheetPainter& painter, const SheetGeometry& sheet, const RowColours& look, double y,
+                std::size_t row, bool hasEarlierRow)
 {
     const PrintSettings& print = model.print;
-    const RowColours look = coloursOfRow(row);
+    if (hasEarlierRow && print.drawLine &&
+        isBridged(model.plot.depth(row) - model.plot.depth(row - 1), print.lineStep))
+        joinToRow(painter, sheet, look, y, row - 1);
+    for (const std::size_t column : curveOrder)
+        painter.curveDot({sheet.tracks[column].xOf(look.values[column]), y}, look.columns[column]);
+}
+
+/// All of a row that has the row's height.
+void drawBands(SheetPainter& painter, const SheetGeometry& sheet, const RowColours& look, double y)
+{
     const Range band{y, y + sheet.rowHeight()};
-    if (print.colourColumns) {
+    if (model.print.colourColumns)
         drawBars(painter, sheet, look, band);
-    } else {
-        if (hasEarlierRow && print.drawLine &&
-            isBridged(model.plot.depth(row) - model.plot.depth(row - 1), print.lineStep))
-            joinToRow(painter, sheet, look, y, row - 1);
-        for (const std::size_t column : curveOrder)
-            painter.curveDot({sheet.tracks[column].xOf(look.values[column]), y}, look.columns[column]);
-    }
     painter.filledBox(sheet.colourTrack().between(band.min, band.max), look.mixed);
+}
+
+/// In single precision, a row that misses a limit only by the rounding of its depth still lies on it.
+double sheetDepthOf(std::size_t row)
+{
+    return toSingle(model.plot.depth(row));
+}
+
+bool isInDepthWindow(double depth)
+{
+    return Range{toSingle(model.depthAxis.printDepthMin), toSingle(model.depthAxis.printDepthMax)}.contains(
+        depth);
+}
+
+/// The rest of a band that the page before had to cut off.
+void continueRow(SheetPainter& painter, const SheetGeometry& sheet, const SheetPage& page, std::size_t row)
+{
+    const double depth = sheetDepthOf(row);
+    const double y = sheet.yOf(depth);
+    if (y + sheet.rowHeight() > page.edges.min && isInDepthWindow(depth))
+        drawBands(painter, sheet, coloursOfRow(row), y);
 }
 
 /// None for a point that is not drawn on this page. One on the bottom edge belongs to the next.
@@ -106,18 +130,22 @@ std::size_t rowsToDraw()
 std::size_t drawDataColumns(SheetPainter& painter, const SheetGeometry& sheet, const SheetPage& page,
                             std::size_t firstRow)
 {
-    // In single precision, a row that misses a limit only by the rounding of its depth still lies on it.
-    const Range window{toSingle(model.depthAxis.printDepthMin), toSingle(model.depthAxis.printDepthMax)};
+    if (firstRow > 0)
+        continueRow(painter, sheet, page, firstRow - 1);
     const std::size_t endRow = rowsToDraw();
     for (std::size_t row = firstRow; row < endRow; ++row) {
         if ((row + 1) % rowsPerStatus == 0)
             reportRow(row, page);
-        const double depth = toSingle(model.plot.depth(row));
+        const double depth = sheetDepthOf(row);
         const double y = sheet.yOf(depth);
         if (y > page.edges.max)
             return row;
-        if (y >= page.edges.min && window.contains(depth))
-            drawRow(painter, sheet, row, y, row > firstRow);
+        if (y < page.edges.min || !isInDepthWindow(depth))
+            continue;
+        const RowColours look = coloursOfRow(row);
+        if (!model.print.colourColumns)
+            drawCurves(painter, sheet, look, y, row, row > firstRow);
+        drawBands(painter, sheet, look, y);
     }
     return endRow;
 }

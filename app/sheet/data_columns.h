@@ -9,7 +9,7 @@ namespace bandscope {
 std::size_t rowsToDraw();
 
 /// Draws the three data columns and the colour column from a row on, and returns the first row that is left
-/// for the next page. No curve leads back to the page before.
+/// for the next page. A band that began on the page before is finished, but no curve leads back there.
 std::size_t drawDataColumns(SheetPainter& painter, const SheetGeometry& sheet, const SheetPage& page,
                             std::size_t firstRow = 0);
 

@@ -25,7 +25,12 @@ void SurfacePainter::centredText(Point topCentre, std::string_view text)
 void SurfacePainter::depthLabel(Point point, Side side, std::string_view text)
 {
     const double left = side == Side::left ? point.x - surface_.textWidth(text) : point.x;
-    surface_.text({left, point.y - surface_.textHeight() / 2}, text);
+    const double height = surface_.textHeight();
+    double top = point.y - height / 2;
+    // One that a page's edge would cut in two steps aside.
+    if (const Box edges = surface_.scale(); Range{edges.top, edges.bottom}.contains(point.y))
+        top = heldTo(top, edges.top, edges.bottom - height);
+    surface_.text({left, top}, text);
 }
 
 void SurfacePainter::tick(Point from, Point to)

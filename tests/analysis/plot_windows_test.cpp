@@ -69,10 +69,10 @@ TEST_F(PlotWindows, TheCubeIsPrintedOnlyAtASizeThatFits)
     EXPECT_THAT(folder.fileNames(), IsEmpty());
 
     dialogs.answerPrinter(pdf);
-    for (const char* const size : {"0.5", "25", "21"})
+    for (const char* const size : {"0.5", "20.3", "20.2"})
         dialogs.answerInput(size);
     choose("frmPlotter.mnuPrint");
-    EXPECT_THAT(dialogs.asked, Contains(testing::MatchesRegex(R"(Size of plot \(Max 21\..cm\) \[6\])")));
+    EXPECT_THAT(dialogs.asked, Contains("Size of plot (Max 20.2cm) [6]"));
     EXPECT_THAT(outputOf("pdftotext " + pathText(pdf) + " -"), HasSubstr("Bandscope Outputs"));
 }
 

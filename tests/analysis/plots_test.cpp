@@ -143,6 +143,21 @@ TEST_F(Plots, ThePrintedDiagramHasItsSizeAndItsLegend)
     EXPECT_THAT(page.all<shape::Text>().at(2).topLeft, isNear(200, 1250));
 }
 
+TEST_F(Plots, NothingOfAPrintIsLostBeyondItsPage)
+{
+    analyse({1, 3});
+    for (const Size size : {Size{21.1, 10}, Size{10, 26.8}}) {
+        EXPECT_THAT(refusalOf([&] { printPCADiagram(page, pca, wide, size, Colouring::black, {}); }),
+                    HasSubstr("room for 21.0 by 26.7 cm"));
+    }
+
+    printPCADiagram(page, pca, wide, {21, 24}, Colouring::black, {});
+    ASSERT_THAT(page.pages(), SizeIs(2));
+    EXPECT_EQ(page.all<shape::Text>(0).back().text, "Logs used in analysis");
+    EXPECT_THAT(page.all<shape::Text>(1).front().topLeft, isNear(200, 0));
+    EXPECT_EQ(page.all<shape::Text>(1).back().text, "Bandscope");
+}
+
 TEST_F(Plots, TheCubeHasGridsBehindAndAxesInFront)
 {
     EXPECT_THAT(CubeView(0, 0).project({1, 0.3, 0.5}), isNear(-1, -0.5));

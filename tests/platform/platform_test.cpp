@@ -36,10 +36,7 @@ protected:
     void print(const std::function<void(Surface&)>& draw)
     {
         dialogs.answerPrinter(folder / "out.pdf");
-        pressOk([&] {
-            if (choosePrinter())
-                printPages(Orientation::landscape, draw);
-        });
+        pressOk([&] { printPages(Orientation::landscape, draw); });
     }
 };
 

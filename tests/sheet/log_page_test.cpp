@@ -190,5 +190,20 @@ TEST_F(LogPage, RefusesMoreThanAThousandPages)
     }
 }
 
+TEST_F(LogPage, APageEdgeCutsNoLabelAndLosesNoPartOfABand)
+{
+    model.depthAxis = {.printDepthMax = 240, .depthScale = 10, .depthTicks = 12};
+    useDepths({35, 130, 200});
+    model.plot.plotInterval = 8;
+    // The depth 40 lies 101 mm down the sheet.
+    const RecordingSurface paper = pagesOf(100);
+    EXPECT_NEAR(paper.all<shape::Text>(1).at(0).topLeft.y, 0, hair);
+    EXPECT_NEAR(pagesOf(102).all<shape::Text>(0).back().topLeft.y, 102 - 4, hair);
+
+    EXPECT_THAT(bandTops(paper, 0), ElementsAre(96));
+    EXPECT_THAT(bandTops(paper, 1), ElementsAre(-4, 91));
+    EXPECT_THAT(bandTops(paper, 2), ElementsAre());
+}
+
 } // namespace
 } // namespace bandscope

@@ -69,7 +69,7 @@ TEST_F(SheetMetafile, IsReadByAnIndependentReader)
 {
     useDepths({10, 11, 12});
     plotExtra({{10, 5}, {20, 5}});
-    const std::string svg = outputOf("wmf2svg '" + drawLogMetafile().string() + "' 2>/dev/null");
+    const std::string svg = outputOf("wmf2svg " + shellWord(drawLogMetafile()));
     for (const char* const piece : {">Title<", ">Depth unit and datum - Metres<", "fill:lime", "<ellipse"})
         EXPECT_TRUE(svg.find(piece) != svg.npos) << piece;
     EXPECT_EQ(svg.find("width=\"-"), svg.npos);

@@ -114,7 +114,9 @@ TEST_F(PreviewWindow, PrintsALongSheetOverLandscapePagesTrueToScale)
     ASSERT_TRUE(
         std::regex_search(info, size, std::regex("Pages: +3\n[^]*Page size: +([0-9.]+) x ([0-9.]+)")));
     EXPECT_GT(leadingNumber(size.str(1)), leadingNumber(size.str(2)));
-    const double pageHeight = leadingNumber(size.str(2)) / pointsPerInch * 2.54;
+    // In points, which Qt's dialog offers for a file.
+    constexpr double margin = 10;
+    const double pageHeight = (leadingNumber(size.str(2)) - 2 * margin) / pointsPerInch * 2.54;
     EXPECT_NEAR(2 * pageHeight + topOfWord(3, "1000.0") - topOfWord(1, "200.0"), 40, 0.04);
 }
 

@@ -79,6 +79,19 @@ void DialogRobot::answerPrinter(const Path& pdf)
     expect<QPrintDialog>([pdf](QPrintDialog& dialog) { enterFile(dialog, pdf); });
 }
 
+void DialogRobot::answerQueue(const std::string& name, std::function<void(QDialog&)> meanwhile)
+{
+    expect<QPrintDialog>([name, meanwhile](QPrintDialog& dialog) {
+        auto* const printers = dialog.findChild<QComboBox*>("printers");
+        printers->setCurrentText(toQt(name));
+        if (printers->currentText() != toQt(name))
+            return;
+        if (meanwhile)
+            meanwhile(dialog);
+        dialog.accept();
+    });
+}
+
 void DialogRobot::answerInput(const std::string& text)
 {
     expect<QInputDialog>([text](QInputDialog& dialog) {

@@ -26,6 +26,8 @@ public:
     void answerColour(Colour colour);
     void answerFont(const Font& font);
     void answerPrinter(const Path& pdf);
+    /// Chooses a printer by its name, and may do more before it presses "Print".
+    void answerQueue(const std::string& name, std::function<void(QDialog&)> meanwhile = {});
     /// Whichever dialog comes next.
     void cancel();
     /// Presses OK on it as it stands.

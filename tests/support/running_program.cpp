@@ -25,6 +25,8 @@ void startApplication()
         return;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QT_LOGGING_RULES", "default.warning=false", 0);
+    // Out of reach of the machine's own printers.
+    setenv("CUPS_SERVER", "/nonexistent", 0);
     new Application(argc, argv);
 }
 

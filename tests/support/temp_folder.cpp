@@ -1,5 +1,7 @@
 #include "support/temp_folder.h"
 
+#include "base/text.h"
+
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
@@ -68,14 +70,20 @@ FullDisk::~FullDisk()
     limitFileSize(earlierLimit_);
 }
 
+std::string shellWord(const Path& path)
+{
+    return std::string("'").append(replaceAll(path.string(), "'", "'\\''")).append("'");
+}
+
 std::string outputOf(const std::string& command)
 {
-    std::FILE* const pipe = popen(command.c_str(), "r");
-    std::string output;
-    for (int c = 0; pipe && (c = std::fgetc(pipe)) != EOF;)
-        output += static_cast<char>(c);
-    if (!pipe || pclose(pipe) != 0)
-        throw std::runtime_error("failed: " + command);
+    const TempFolder streams;
+    const std::string redirected =
+        "(" + command + ") >" + shellWord(streams / "output") + " 2>" + shellWord(streams / "errors");
+    const int status = std::system(redirected.c_str());
+    const std::string output = readFile(streams / "output");
+    if (status != 0)
+        throw std::runtime_error("failed: " + command + "\n" + readFile(streams / "errors") + output);
     return output;
 }
 

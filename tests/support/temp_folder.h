@@ -38,7 +38,10 @@ private:
     std::uint64_t earlierLimit_;
 };
 
-/// What a shell command prints. Throws if it fails.
+/// As one word of a shell command.
+std::string shellWord(const Path& path);
+
+/// What a shell command prints. If it fails, all that it had to say is thrown.
 std::string outputOf(const std::string& command);
 
 } // namespace bandscope

@@ -112,8 +112,6 @@ void frmPCA::mnuHueset_Click()
 
 void frmPCA::mnuPrintPCA_Click()
 {
-    if (!choosePrinter())
-        return;
     printPages(Orientation::asChosen, [this](Surface& page) {
         const frmPCAPrint& preferences = form<frmPCAPrint>();
         printPCADiagram(page, pca, preferences.limits(), preferences.printedSize(),

@@ -132,8 +132,6 @@ void frmPlotter::mnuSave_Click()
 
 void frmPlotter::mnuPrint_Click()
 {
-    if (!choosePrinter())
-        return;
     printPages(Orientation::asChosen, [this](Surface& page) {
         printCube(page, view(), askPlotSize(cubeSizesFor(page)), regionalSeparators());
     });

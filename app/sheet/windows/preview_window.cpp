@@ -30,10 +30,8 @@ Handler<> runs(MainCommand command)
 
 void printNow()
 {
-    if (!choosePrinter())
-        return;
-    setStatus("Preparing print file");
     printPages(model.options.portrait ? Orientation::portrait : Orientation::landscape, [](Surface& paper) {
+        setStatus("Preparing print file");
         printLogSheet(paper);
         setStatus("Sending file to printer");
     });

@@ -1,0 +1,155 @@
+#include "analysis/wells.h"
+#include "printing/print_server.h"
+#include "support/printed_pages.h"
+#include "support/window_test.h"
+
+#include <map>
+
+namespace bandscope {
+namespace {
+
+using testing::ElementsAre;
+
+/// So that a pixel is half a point.
+constexpr int dotsPerInch = 144;
+constexpr double pixelsPerMillimetre = dotsPerInch / millimetresPerInch;
+
+constexpr QSize letter(1224, 1584);
+constexpr QSize a4(1190, 1684);
+
+enum class Subject { sheet, diagram, cube };
+
+/// The tests share one server, since the CUPS library looks for it only once in a process.
+class PrintQueues : public WindowTest {
+protected:
+    static void SetUpTestSuite() { server.emplace(); }
+    static void TearDownTestSuite() { server.reset(); }
+
+    PrintQueues()
+    {
+        loadRows(wanderingLogs(50));
+        buildWorkingRows();
+        choose("mnu3D");
+        choose("mnuPCA");
+        select("frmPCA.lstData", {1, 2, 3});
+        click("frmPCA.Command2");
+        choose("frmPCA.mnuPrefs");
+        click("frmPCAPrint.optDepth");
+        choose("mnuFilePrint");
+    }
+
+    /// The pages of the job, or none if there is no job. The destination is a queue, or "file".
+    std::vector<QImage> print(Subject subject, const std::string& destination,
+                              std::function<void(QDialog&)> meanwhile = {})
+    {
+        const std::size_t earlierJobs = server->jobs().size();
+        if (destination == "file")
+            dialogs.answerPrinter(folder / "out.pdf");
+        else
+            dialogs.answerQueue(destination, std::move(meanwhile));
+
+        if (subject == Subject::sheet) {
+            click("frmPrintPreview.Command1");
+        } else if (subject == Subject::diagram) {
+            choose("frmPCA.mnuPrintPCA");
+        } else {
+            dialogs.accept();
+            choose("frmPlotter.mnuPrint");
+        }
+
+        if (destination == "file")
+            return printedPages(folder / "out.pdf", dotsPerInch);
+        const std::vector<Path> jobs = server->jobs();
+        return jobs.size() == earlierJobs ? std::vector<QImage>() : printedPages(jobs.back(), dotsPerInch);
+    }
+
+    static inline std::optional<PrintServer> server;
+};
+
+TEST_F(PrintQueues, EveryRowLiesWhereThePrinterCanPutInk)
+{
+    // 70 cm of rows that all mix to magenta, each 7 mm high.
+    Table rows(0, 4);
+    for (double depth = 0; depth <= 100; ++depth)
+        rows.appendRow({depth, 10, 0, 10});
+    loadRows(std::move(rows));
+    buildWorkingRows();
+    model.depthAxis = {.printDepthMax = 100, .depthScale = 10.0 / 7};
+
+    const struct {
+        const char* queue;
+        bool portrait;
+        QSize paper;
+        QMargins unprintable;
+    } cases[] = {{"laser", true, letter, {24, 24, 24, 24}},
+                 {"inkjet", true, a4, {36, 72, 36, 72}},
+                 {"inkjet", false, a4.transposed(), {72, 36, 72, 36}}};
+    for (const auto& [queue, portrait, paper, unprintable] : cases) {
+        SCOPED_TRACE(std::string(queue) + (portrait ? ", portrait" : ", landscape"));
+        model.options.portrait = portrait;
+        // In landscape the sheet is wider than the paper.
+        model.print.colourWidth = portrait ? 4 : 20;
+        int length = 0;
+        for (const QImage& page : print(Subject::sheet, queue)) {
+            ASSERT_EQ(page.size(), paper);
+            EXPECT_TRUE((page.rect() - unprintable + QMargins(1, 1, 1, 1)).contains(inkedPart(page)));
+            const QRect downColourColumn(page.width() / 2 + qRound(50 * pixelsPerMillimetre), 0, 1,
+                                         page.height());
+            length += countPixels(page, downColourColumn, rgb(255, 0, 255));
+        }
+        EXPECT_NEAR(length / pixelsPerMillimetre, 700, 1);
+    }
+}
+
+TEST_F(PrintQueues, NoJobDependsOnAnEarlierOne)
+{
+    const std::map<std::string, QSize> papers{
+        {"laser", letter}, {"inkjet", a4}, {"mono", letter}, {"file", a4}};
+    using enum Subject;
+    std::vector<std::pair<Subject, std::string>> jobs{
+        {cube, "laser"}, {sheet, "inkjet"},  {diagram, "file"}, {cube, "inkjet"},    {sheet, "mono"},
+        {sheet, "file"}, {diagram, "laser"}, {cube, "file"},    {diagram, "inkjet"}, {sheet, "laser"}};
+
+    std::map<std::pair<Subject, std::string>, std::vector<QImage>> firstTime;
+    for (const auto& job : jobs) {
+        const std::vector<QImage>& pages = firstTime[job] = print(job.first, job.second);
+        ASSERT_FALSE(pages.empty());
+        EXPECT_EQ(pages[0].size(), papers.at(job.second)) << job.second;
+    }
+    std::ranges::reverse(jobs);
+    for (const auto& job : jobs)
+        EXPECT_TRUE(print(job.first, job.second) == firstTime[job]) << int(job.first) << " on " << job.second;
+}
+
+TEST_F(PrintQueues, TheDialogOffersTheLastPrinterAndNoPageRanges)
+{
+    print(Subject::sheet, "inkjet", [](QDialog& dialog) {
+        for (QPushButton* const button : dialog.findChildren<QPushButton*>()) {
+            if (button->text().contains("Options"))
+                button->click();
+        }
+        EXPECT_TRUE(dialog.findChild<QWidget*>("copies")->isVisible());
+        EXPECT_FALSE(dialog.findChild<QWidget*>("printRange")->isVisible());
+    });
+    dialogs.accept();
+    click("frmPrintPreview.Command1");
+    EXPECT_EQ(printedPages(server->jobs().back(), dotsPerInch).at(0).size(), a4);
+}
+
+TEST_F(PrintQueues, AJobThatIsNotTakenIsReportedAndTheNextOneWorks)
+{
+    const std::pair<std::function<void(QDialog&)>, std::function<void()>> troubles[] = {
+        {[](QDialog&) { outputOf("cupsreject laser"); }, [] { outputOf("cupsaccept laser"); }},
+        {[](QDialog&) { server->stop(); }, [] { server->start(); }},
+    };
+    for (const auto& [cause, cure] : troubles) {
+        EXPECT_TRUE(print(Subject::sheet, "laser", cause).empty());
+        EXPECT_THAT(dialogs.takeMessages(), ElementsAre("Problem with Printer"));
+        EXPECT_FALSE(print(Subject::sheet, "file").empty());
+        cure();
+        EXPECT_FALSE(print(Subject::sheet, "laser").empty());
+    }
+}
+
+} // namespace
+} // namespace bandscope

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "support/temp_folder.h"
+
+#include <QProcess>
+
+namespace bandscope {
+
+/// A CUPS server of our own, on a socket in a temporary folder, and the only one that this process sees. Its
+/// queues are paused, so their jobs stay in the spool folder:
+///   "laser", the default: PostScript, Letter, margins of 12 points
+///   "inkjet": A4, margins of 18 points at the sides and 36 at the ends
+///   "mono": as the inkjet, but Letter and without colour
+class PrintServer {
+public:
+    PrintServer();
+    ~PrintServer() { stop(); }
+
+    void start();
+    void stop();
+
+    /// The documents of all the jobs so far, oldest first.
+    std::vector<Path> jobs() const;
+
+private:
+    void writeConfiguration() const;
+    void addQueue(const std::string& name, const std::string& driver, const std::string& paper) const;
+
+    TempFolder folder_;
+    QProcess daemon_;
+};
+
+} // namespace bandscope
