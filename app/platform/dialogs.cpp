@@ -110,12 +110,20 @@ std::optional<Font> chooseFont(const Font& preset)
 {
     constexpr double largestSize = 512;
     QFont font(toQt(preset.name));
+    font.setStyleHint(QFont::SansSerif);
+    // The dialog lists only faces that are installed, and the name may be another one for such a face.
+    font.setFamily(QFontInfo(font).family());
     font.setPointSizeF(heldTo(preset.size, 1, largestSize));
     QFontDialog dialog(font, dialogParent());
     dialog.setObjectName("dlgFont");
+    const QFont offered = dialog.currentFont();
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    return Font{dialog.selectedFont().family().toStdString(), dialog.selectedFont().pointSizeF()};
+
+    const QFont chosen = dialog.selectedFont();
+    const bool keepsSize = chosen.pointSizeF() == offered.pointSizeF() && preset.size == font.pointSizeF();
+    return Font{chosen.family() == offered.family() ? preset.name : chosen.family().toStdString(),
+                keepsSize ? preset.size : chosen.pointSizeF()};
 }
 
 } // namespace bandscope

@@ -38,6 +38,7 @@ std::optional<Path> chooseFileToSave(const FileRequest& request);
 std::optional<Path> chooseBitmapToSave();
 
 std::optional<Colour> chooseColour(Colour preset, std::string_view title = "Color");
+/// A face or a size that the user leaves alone comes back as it went in, even if the dialog cannot show it.
 std::optional<Font> chooseFont(const Font& preset);
 
 /// The window that a dialog belongs to, if any.

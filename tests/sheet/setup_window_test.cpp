@@ -114,6 +114,15 @@ TEST_F(SetupWindow, ApplyingWithoutEditsChangesNothing)
     EXPECT_TRUE(model == before);
 }
 
+TEST_F(SetupWindow, TheFontDialogKeepsWhatWasNotChangedInIt)
+{
+    type(at("txtTitleFontSize"), "10.5");
+    dialogs.accept();
+    click(at("cmdTitleFontDefine"));
+    EXPECT_EQ(textOf("frmPrintSetup.txtTitleFontName"), "Arial");
+    EXPECT_EQ(textOf("frmPrintSetup.txtTitleFontSize"), "10.5");
+}
+
 TEST_F(SetupWindow, CancelKeepsTheEditsForALaterApply)
 {
     type(at("txtDepthScale"), "25");
