@@ -6,6 +6,10 @@
 #include <cerrno>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace bandscope {
 namespace {
 
@@ -21,6 +25,34 @@ File openFile(const Path& path, const char* mode)
 std::string lastError()
 {
     return decodeText(std::generic_category().message(errno));
+}
+
+std::optional<struct stat> statusOfOrdinaryFile(const Path& path)
+{
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) ? std::optional(status)
+                                                                        : std::nullopt;
+}
+
+/// Fails if the name is taken, even by a link. Where there is an earlier file, this one is private until it
+/// takes over that one's rights.
+File createWorkFile(const Path& path, const Path& target)
+{
+    const mode_t mode = statusOfOrdinaryFile(target) ? 0600 : 0666;
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    return File(descriptor < 0 ? nullptr : fdopen(descriptor, "wb"));
+}
+
+/// As far as this user and this disk allow. Only root can give a file away, and only a member can give it to
+/// a group; a group that it has in the place of the earlier one may do no more than anyone else.
+void takeAccessRights(int descriptor, const struct stat& earlier)
+{
+    constexpr auto sameOwner = static_cast<uid_t>(-1);
+    mode_t mode = earlier.st_mode & 0777;
+    if (fchown(descriptor, earlier.st_uid, earlier.st_gid) != 0 &&
+        fchown(descriptor, sameOwner, earlier.st_gid) != 0)
+        mode &= ~S_IRWXG | mode << 3;
+    fchmod(descriptor, mode);
 }
 
 } // namespace
@@ -76,7 +108,7 @@ ReplacementFile::ReplacementFile(const Path& target) : target_(target)
     checkTarget();
     for (int attempt = 1; !file_; ++attempt) {
         workFile_ = target_.parent_path() / (".bandscope" + std::to_string(attempt) + ".tmp");
-        file_ = openFile(workFile_, "wbx");
+        file_ = createWorkFile(workFile_, target_);
         if (!file_ && errno != EEXIST)
             fail(lastError());
     }
@@ -85,8 +117,11 @@ ReplacementFile::ReplacementFile(const Path& target) : target_(target)
 ReplacementFile::ReplacementFile(const Path& target, const Path& workFile)
     : target_(target), workFile_(workFile)
 {
-    checkTarget();
-    file_ = openFile(workFile_, "wb");
+    std::error_code reportedByTheCreation;
+    if (!fs::is_symlink(target_, reportedByTheCreation))
+        checkTarget();
+    fs::remove(workFile_, reportedByTheCreation);
+    file_ = createWorkFile(workFile_, target_);
     if (!file_)
         fail(lastError());
 }
@@ -121,12 +156,17 @@ void ReplacementFile::write(std::string_view bytes)
 
 void ReplacementFile::commit()
 {
-    if (std::fclose(file_.release()) != 0)
+    if (std::fflush(file_.get()) != 0)
+        fail(lastError());
+    const int descriptor = fileno(file_.get());
+    if (const auto earlier = statusOfOrdinaryFile(target_))
+        takeAccessRights(descriptor, *earlier);
+    // Otherwise a power cut could leave the new name on an empty file. EINVAL is from a disk that cannot do
+    // it.
+    if ((fsync(descriptor) != 0 && errno != EINVAL) || std::fclose(file_.release()) != 0)
         fail(lastError());
 
     std::error_code error;
-    if (const fs::file_status earlier = fs::status(target_, error); fs::exists(earlier))
-        fs::permissions(workFile_, earlier.permissions(), error);
     fs::rename(workFile_, target_, error);
     if (error)
         fail(decodeText(error.message()));

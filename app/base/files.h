@@ -43,11 +43,13 @@ std::string readFile(const Path& path);
 
 /// Writes a file beside its target, which it replaces only on commit(). Until then, and after any
 /// failure, an earlier file of that name stays whole and nothing else is left behind.
+/// The new file has the earlier one's permissions, group and, where that is allowed, owner.
 /// Failures are refusals that name the target.
 class ReplacementFile {
 public:
     explicit ReplacementFile(const Path& target);
-    /// With a work file of a given name, which is overwritten if it exists.
+    /// For names that are the program's own. Whatever has the work file's name is removed, and a link that
+    /// has the target's is replaced, not followed.
     ReplacementFile(const Path& target, const Path& workFile);
     ~ReplacementFile();
 

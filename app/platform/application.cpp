@@ -5,6 +5,8 @@
 #include <QStyleFactory>
 #include <QToolTip>
 
+#include <csignal>
+
 namespace bandscope {
 namespace {
 
@@ -28,6 +30,10 @@ QPalette lightPalette()
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // A write beyond a file-size limit, or to a display that has gone, is to fail like any other.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+
     setApplicationName(programName);
     setQuitOnLastWindowClosed(false);
     setStyle(QStyleFactory::create("Fusion"));

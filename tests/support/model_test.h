@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 namespace bandscope {
 
 /// The model as it is after the start, without any window.
@@ -15,6 +17,7 @@ class ModelTest : public testing::Test {
 protected:
     ModelTest()
     {
+        std::signal(SIGXFSZ, SIG_IGN);
         setDefaults();
         makeExampleData(20);
     }

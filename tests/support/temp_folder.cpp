@@ -3,7 +3,6 @@
 #include "base/text.h"
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <utility>
 
@@ -60,10 +59,7 @@ std::vector<std::string> TempFolder::fileNames() const
     return names;
 }
 
-FullDisk::FullDisk(std::size_t bytesLeft) : earlierLimit_(limitFileSize(bytesLeft))
-{
-    std::signal(SIGXFSZ, SIG_IGN);
-}
+FullDisk::FullDisk(std::size_t bytesLeft) : earlierLimit_(limitFileSize(bytesLeft)) {}
 
 FullDisk::~FullDisk()
 {

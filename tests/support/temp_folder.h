@@ -26,7 +26,8 @@ private:
     std::string earlierHome_;
 };
 
-/// While it lives, every write beyond so many bytes of a file fails as on a full disk.
+/// While it lives, every write beyond so many bytes of a file fails as on a full disk. It sets a
+/// file-size limit, which ends a process that has not prepared for one.
 class [[nodiscard]] FullDisk {
 public:
     explicit FullDisk(std::size_t bytesLeft = 0);

@@ -112,5 +112,12 @@ TEST_F(Nnthin, ReplacesALinkedFileAndKeepsItsPermissions)
     EXPECT_EQ(fs::status(path("real")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST_F(Nnthin, KeepsTheOwnerAndTheGroup)
+{
+    if (run("chown 1234:50 suite.tst && chmod 660 suite.tst").status != 0)
+        GTEST_SKIP() << "only root can give a file away";
+    EXPECT_THAT(run("nnthin suite 1 2 1 && stat -c '%u:%g %a' suite.tst"), FieldsAre(0, "1234:50 660\n", ""));
+}
+
 } // namespace
 } // namespace bandscope::tools

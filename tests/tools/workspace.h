@@ -11,7 +11,7 @@ namespace bandscope::tools {
 constexpr int failedStatus = 25;
 
 /// Put before a command, makes its writes fail once a file has reached 512 bytes.
-inline const std::string withFullDisk = "trap '' XFSZ; ulimit -f 1; ";
+inline const std::string withFullDisk = "ulimit -f 1; ";
 
 struct Outcome {
     int status;

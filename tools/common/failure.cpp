@@ -1,5 +1,6 @@
 #include "common/failure.h"
 
+#include <csignal>
 #include <new>
 #include <ostream>
 
@@ -7,6 +8,8 @@ namespace bandscope::tools {
 
 int runReportingFailure(const FailureStyle& style, const std::function<int()>& run)
 {
+    // A write beyond a file-size limit is to fail like any other, and not to end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         return run();
     } catch (const VerbatimFailure& failure) {

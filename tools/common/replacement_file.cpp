@@ -1,12 +1,35 @@
 #include "common/replacement_file.h"
 
+#include <cerrno>
 #include <random>
 #include <system_error>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace bandscope::tools {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// Those of an earlier file, as far as this user and this disk allow. A group that the draft has in the place
+/// of that file's may do no more than anyone else.
+void takeAccessRights(int draft, const fs::path& target)
+{
+    constexpr auto sameOwner = static_cast<uid_t>(-1);
+    struct stat earlier {};
+    if (stat(target.c_str(), &earlier) != 0)
+        return;
+    const bool hasGroup =
+        fchown(draft, earlier.st_uid, earlier.st_gid) == 0 || fchown(draft, sameOwner, earlier.st_gid) == 0;
+    const mode_t mode = earlier.st_mode & 0777;
+    fchmod(draft, hasGroup ? mode : mode & (~S_IRWXG | mode << 3));
+}
+
+} // namespace
 
 ReplacementFile::ReplacementFile(std::string path) : path_(std::move(path))
 {
@@ -14,14 +37,13 @@ ReplacementFile::ReplacementFile(std::string path) : path_(std::move(path))
     const fs::file_status earlier = fs::status(path_, ignored);
     if (!fs::exists(earlier)) {
         target_ = path_;
-        openDraft();
+        openDraft(0666);
     } else if (!fs::is_regular_file(earlier)) {
         file_ = tryOpen(path_, "w");
     } else if (tryOpen(path_, "a")) { // A rename alone would override write protection.
         target_ = fs::canonical(path_);
-        openDraft();
-        if (file_)
-            fs::permissions(draft_, earlier.permissions(), ignored);
+        // Private until it takes over the earlier file's rights.
+        openDraft(0600);
     }
     if (!file_)
         throw systemFailure("create", path_);
@@ -42,9 +64,16 @@ void ReplacementFile::write(std::string_view text)
 
 void ReplacementFile::commit()
 {
-    closeOutput(std::move(file_), path_);
     if (draft_.empty())
-        return;
+        return closeOutput(std::move(file_), path_);
+
+    const int descriptor = fileno(file_.get());
+    takeAccessRights(descriptor, target_);
+    // Otherwise a power cut could leave the new name on an empty file. EINVAL is from a disk that cannot do
+    // it.
+    if (std::fflush(file_.get()) != 0 || (fsync(descriptor) != 0 && errno != EINVAL))
+        throw systemFailure("write", path_);
+    closeOutput(std::move(file_), path_);
     std::error_code error;
     fs::rename(draft_, target_, error);
     if (error)
@@ -52,11 +81,12 @@ void ReplacementFile::commit()
     draft_.clear();
 }
 
-void ReplacementFile::openDraft()
+void ReplacementFile::openDraft(mode_t mode)
 {
     // Not derived from the target's name, which may already be as long as a name can be.
     draft_ = target_.parent_path() / (".draft-" + std::to_string(std::random_device()()));
-    file_ = tryOpen(draft_.string(), "wx");
+    if (const int descriptor = open(draft_.c_str(), O_WRONLY | O_CREAT | O_EXCL, mode); descriptor >= 0)
+        file_.reset(fdopen(descriptor, "w"));
 }
 
 } // namespace bandscope::tools

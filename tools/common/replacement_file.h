@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 namespace bandscope::tools {
 
 /// An output that is written beside its target and takes its place only on `commit`, so that a failure
@@ -21,7 +23,7 @@ public:
     void commit();
 
 private:
-    void openDraft();
+    void openDraft(mode_t mode);
 
     std::string path_;
     /// `path_` with its links followed, so that a link stays a link.
