@@ -42,6 +42,7 @@ start_desktop() {
     unset XDG_CONFIG_HOME SESSION_MANAGER
 
     Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
+    x_server=$!
     wait_for "the X server" test -s "$scratch/display"
     export DISPLAY=":$(<"$scratch/display")"
     openbox --startup "touch $scratch/managed" >/dev/null 2>&1 &

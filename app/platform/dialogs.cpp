@@ -8,9 +8,12 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace bandscope {
 namespace {
+
+QPointer<QWidget> latestParent;
 
 QMessageBox::Icon iconFor(Icon icon)
 {
@@ -39,7 +42,7 @@ std::optional<Path> chooseFile(const FileRequest& request, QFileDialog::AcceptMo
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.value(1));
     dialog.setDefaultSuffix(toQt(request.defaultExtension));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (runDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
 
     const QString name = dialog.selectedFiles().constFirst();
@@ -51,11 +54,24 @@ std::optional<Path> chooseFile(const FileRequest& request, QFileDialog::AcceptMo
 
 QWidget* dialogParent()
 {
-    QWidget* const window = QApplication::activeWindow();
-    // A dialog that is just closing, or the splash, may be gone before this one is answered.
-    const bool lasts = window && window->isVisible() && !qobject_cast<QDialog*>(window) &&
-                       !window->windowFlags().testFlag(Qt::FramelessWindowHint);
+    QWidget* window = QApplication::activeWindow();
+    // Straight after one dialog the focus has not come back yet, but the next belongs to the same window.
+    if (!window || qobject_cast<QDialog*>(window))
+        window = latestParent;
+    // The splash may be gone before this one is answered.
+    const bool lasts =
+        window && window->isVisible() && !window->windowFlags().testFlag(Qt::FramelessWindowHint);
     return lasts ? window : nullptr;
+}
+
+int runDialog(QDialog& dialog)
+{
+    latestParent = dialog.parentWidget();
+    const int answer = dialog.exec();
+    // Some window managers pass over a tool window when they hand the focus back.
+    if (latestParent && latestParent->isVisible())
+        latestParent->activateWindow();
+    return answer;
 }
 
 void messageBox(std::string_view text, Icon icon, std::string_view title)
@@ -64,21 +80,26 @@ void messageBox(std::string_view text, Icon icon, std::string_view title)
                     dialogParent());
     // A file's name must not be taken for markup.
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    runDialog(box);
 }
 
 bool askYesOrNo(std::string_view question)
 {
-    return QMessageBox::question(dialogParent(), programName, toQt(question),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, programName, toQt(question), QMessageBox::Yes | QMessageBox::No,
+                    dialogParent());
+    box.setDefaultButton(QMessageBox::No);
+    return runDialog(box) == QMessageBox::Yes;
 }
 
 std::optional<std::string> inputBox(std::string_view prompt, std::string_view defaultText)
 {
-    bool accepted = false;
-    const QString answer = QInputDialog::getText(dialogParent(), programName, toQt(prompt), QLineEdit::Normal,
-                                                 toQt(defaultText), &accepted);
-    return accepted ? std::optional(answer.toStdString()) : std::nullopt;
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(programName);
+    dialog.setLabelText(toQt(prompt));
+    dialog.setTextValue(toQt(defaultText));
+    if (runDialog(dialog) != QDialog::Accepted)
+        return {};
+    return dialog.textValue().toStdString();
 }
 
 std::optional<Path> chooseFileToOpen(const FileRequest& request)
@@ -101,7 +122,7 @@ std::optional<Colour> chooseColour(Colour preset, std::string_view title)
     QColorDialog dialog(toQColor(preset), dialogParent());
     dialog.setObjectName("dlgColour");
     dialog.setWindowTitle(toQt(title));
-    if (dialog.exec() != QDialog::Accepted)
+    if (runDialog(dialog) != QDialog::Accepted)
         return {};
     return toColour(dialog.selectedColor());
 }
@@ -117,7 +138,7 @@ std::optional<Font> chooseFont(const Font& preset)
     QFontDialog dialog(font, dialogParent());
     dialog.setObjectName("dlgFont");
     const QFont offered = dialog.currentFont();
-    if (dialog.exec() != QDialog::Accepted)
+    if (runDialog(dialog) != QDialog::Accepted)
         return {};
 
     const QFont chosen = dialog.selectedFont();

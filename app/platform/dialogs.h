@@ -6,6 +6,8 @@
 #include "graphics/shapes.h"
 #include "platform/application.h"
 
+#include <QDialog>
+
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -43,5 +45,7 @@ std::optional<Font> chooseFont(const Font& preset);
 
 /// The window that a dialog belongs to, if any.
 QWidget* dialogParent();
+/// Waits for the answer, and gives the focus back to the dialog's parent.
+int runDialog(QDialog& dialog);
 
 } // namespace bandscope

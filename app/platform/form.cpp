@@ -16,8 +16,10 @@ namespace {
 constexpr int menuBarHeight = 24;
 
 /// A window is loaded from the start of its constructor, and owned from the end of it.
-std::vector<Form*> loaded;
-std::vector<std::unique_ptr<Form>> owned;
+/// Neither list is ever destroyed: when the display is lost Qt calls exit, and by then no window can be taken
+/// down.
+auto& loaded = *new std::vector<Form*>;
+auto& owned = *new std::vector<std::unique_ptr<Form>>;
 bool exitWhenNoneIsLeft = false;
 
 void afterHandler()
@@ -281,6 +283,9 @@ void Form::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         auto* const focused = dynamic_cast<Button*>(focusWidget());
         button = focused ? focused : defaultButton_;
+        // As a click does, so that the control which is left hands in its entry first.
+        if (button && button->isEnabled())
+            button->setFocus(Qt::MouseFocusReason);
     } else if (event->key() == Qt::Key_Escape) {
         button = cancelButton_;
     }

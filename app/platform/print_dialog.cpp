@@ -55,7 +55,7 @@ bool choosePrinter(QPrinter& printer)
     dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintShowPageSize);
     followChoiceOfQueue(dialog);
     hidePageRanges(dialog);
-    if (dialog.exec() != QDialog::Accepted)
+    if (runDialog(dialog) != QDialog::Accepted)
         return false;
 
     lastQueue = printer.printerName();

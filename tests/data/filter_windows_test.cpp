@@ -32,6 +32,19 @@ TEST_F(FilterWindows, BoxesTakeTheExtremesWhenTheListIsLeftWithANewChoice)
     EXPECT_FALSE(isShown("frmSelectLogs"));
 }
 
+TEST_F(FilterWindows, EnterLeavesTheControlAsAClickOnOkDoes)
+{
+    openText("well.txt", "A heading\n" + wellText(100));
+    type("frmOpenWire1.txtSkip", "1");
+    press("frmOpenWire1", Qt::Key_Return);
+    ASSERT_EQ(model.raw.rawChannels(), 4);
+
+    choose("mnuFilter");
+    select("frmSelectLogs.lstRight", {3});
+    press("frmSelectLogs", Qt::Key_Return);
+    EXPECT_EQ(model.scales.columnRange[2], (Range{80, 86}));
+}
+
 TEST_F(FilterWindows, EnterCalculatesAndThenBuilds)
 {
     importWell(wellText(100));

@@ -52,8 +52,12 @@ TEST_F(Viewer, ShowsEachSetThatExistsAndCopiesCells)
     choose("frmFlexer.mnuRaw");
     grid().selectionModel()->select({grid().model()->index(1, 1), grid().model()->index(2, 3)},
                                     QItemSelectionModel::ClearAndSelect);
-    press("frmFlexer", Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "0.200\t2.500\t82.000\r0.300\t2.250\t83.000");
+    for (const Qt::Key key : {Qt::Key_C, Qt::Key_Insert}) {
+        QApplication::clipboard()->clear();
+        press("frmFlexer", key, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+                  "0.200\t2.500\t82.000\r0.300\t2.250\t83.000");
+    }
 }
 
 TEST_F(Viewer, ThinsLargeSets)

@@ -74,7 +74,7 @@ frmFlexer::frmFlexer()
 {
     const auto view = [this](ViewedData set) { return [this, set] { showTable(set); }; };
     addMenuBar({
-        submenu("mnuEdit", "&Edit", {{"mnuCopy", "&Copy", &frmFlexer::mnuCopy_Click, "Ctrl+C"}}),
+        submenu("mnuEdit", "&Edit", {{"mnuCopy", "&Copy", &frmFlexer::mnuCopy_Click}}),
         submenu("mnuView", "&View",
                 {
                     {"mnuRaw", "&Raw Data", view(ViewedData::raw)},
@@ -83,6 +83,8 @@ frmFlexer::frmFlexer()
                     {"mnuExtra", "&Extra Data", view(ViewedData::extra)},
                 }),
     });
+    // The grid would answer any of these keys that is left to it by copying one cell.
+    menuItem("mnuCopy").setShortcuts(QKeySequence::Copy);
     setMinimumSize(toPixels(leastSize));
 
     MSFlexGrid1 = add<QTableView>("MSFlexGrid1", {});
