@@ -67,6 +67,27 @@ bool isTiny(std::string_view digits)
                                                digits.find('.') < digits.find_first_of("123456789"));
 }
 
+/// Nearly every number in a log is a few digits with a point. Those digits and the power of ten are both
+/// exact as doubles, so one division rounds as from_chars does. The length is 0 for any other kind of number.
+ScannedNumber scanShortDecimal(std::string_view text)
+{
+    std::uint64_t digits = 0;
+    std::size_t at = 0;
+    const auto takeDigits = [&] {
+        const std::size_t first = at;
+        for (; at < text.size() && isDigit(text[at]); ++at)
+            digits = 10 * digits + static_cast<unsigned>(text[at] - '0');
+        return at - first;
+    };
+    const auto take = [&](char c) { return at < text.size() && text[at] == c && ++at; };
+
+    const std::size_t whole = takeDigits();
+    const std::size_t places = take('.') ? takeDigits() : 0;
+    if (whole == 0 || whole + places > doubleDigits || take('e') || take('E'))
+        return {};
+    return {static_cast<double>(digits) / powersOfTen[places], at};
+}
+
 /// The text without its thousands separators, if they all stand where thousands separators belong.
 std::string ungrouped(std::string_view text, const Separators& separators)
 {
@@ -192,6 +213,9 @@ ScannedNumber scanNumber(std::string_view text)
     const std::size_t start = negative || text.starts_with('+') ? 1 : 0;
     if (start == text.size() || !(isDigit(text[start]) || text[start] == '.'))
         return {};
+
+    if (const auto [value, length] = scanShortDecimal(text.substr(start)); length > 0)
+        return {negative ? -value : value, start + length};
 
     double value = 0;
     const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), value);

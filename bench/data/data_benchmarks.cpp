@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <fstream>
 #include <random>
 
@@ -58,13 +59,17 @@ struct LargeWell : RunningProgram {
     void measure(benchmark::State& state, const std::function<void()>& prepare,
                  const std::function<void()>& work)
     {
+        std::chrono::duration<double, std::milli> best = std::chrono::hours(1);
         for (auto _ : state) {
             state.PauseTiming();
             feedback.statuses.clear();
             prepare();
             state.ResumeTiming();
+            const auto start = std::chrono::steady_clock::now();
             work();
+            best = std::min<decltype(best)>(best, std::chrono::steady_clock::now() - start);
         }
+        state.counters["bestMs"] = best.count();
         if (!dialogs.mishaps().empty())
             state.SkipWithError(dialogs.mishaps().front().c_str());
     }
@@ -158,7 +163,7 @@ void sortByDepth(benchmark::State& state)
 
 void onLargeWell(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
 }
 
 BENCHMARK(importText)->Apply(onLargeWell);

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <charconv>
 #include <limits>
+#include <random>
 
 namespace bandscope {
 namespace {
@@ -68,6 +70,18 @@ TEST(NumberText, ParsesOnlyWholeFiniteNumbers)
     for (const char* const text : {"", "-", ".", "nan", "inf", "1e999", "1 2", "1,5", "0x10", "+-1"})
         EXPECT_EQ(parseNumber(text), std::nullopt) << text;
     EXPECT_EQ(parseRegionalNumber(" 1.234,5 ", {",", "."}), 1234.5);
+}
+
+TEST(NumberText, ReadsEveryDecimalAsTheNearestDouble)
+{
+    std::mt19937_64 random(1);
+    for (int trial = 0; trial < 100'000; ++trial) {
+        std::string text = std::to_string(random() >> random() % 64);
+        text.insert(random() % (text.size() + 1), 1, '.');
+        double nearest = 0;
+        std::from_chars(text.data(), text.data() + text.size(), nearest);
+        ASSERT_EQ(parseNumber(text), nearest) << text;
+    }
 }
 
 } // namespace
