@@ -23,7 +23,7 @@ std::optional<Colour> colourOf(std::size_t point, const PcaState& pca, Colouring
     switch (colouring) {
     case Colouring::black: return colours::black;
     case Colouring::depth: return depthColour(pca.result.sample.depth(point), pca.pcaDepths);
-    case Colouring::cluster: return clusterColour(pca.result.pointCluster[point]);
+    case Colouring::cluster: return clusterColour(pca.result.pointCluster, point);
     default:
         const std::optional<std::size_t> row = pca.result.workingRowOf(point);
         return row ? std::optional(coloursOfRow(*row).mixed) : std::nullopt;

@@ -17,7 +17,7 @@ Colour workingRowColour(std::size_t row, Colouring colouring, Range depths)
     switch (colouring) {
     case Colouring::bandscope: return coloursOfRow(row).mixed;
     case Colouring::depth: return depthColour(model.plot.depth(row), depths);
-    case Colouring::cluster: return clusterColour(model.clusters.ofWorkingRow(row));
+    case Colouring::cluster: return clusterColour(model.clusters.plotCluster, row);
     default: return colours::black;
     }
 }

@@ -20,14 +20,10 @@ const char* faultOf(const Selection& selection)
     return selection.depths.isEmpty() ? reversedDepthsText : nullptr;
 }
 
-std::vector<std::int32_t> clustersOf(const Sample& sample, DataSource source)
+ClusterNumbers clustersOf(const Sample& sample, DataSource source)
 {
-    std::vector<std::int32_t> clusters(sample.size());
-    std::ranges::transform(sample.rows, clusters.begin(), [source](std::size_t row) {
-        return source == DataSource::working ? model.clusters.ofWorkingRow(row)
-                                             : model.clusters.rawCluster[row];
-    });
-    return clusters;
+    const ClusterState& clusters = model.clusters;
+    return (source == DataSource::working ? clusters.plotCluster : clusters.ofRawRows()).pick(sample.rows);
 }
 
 Table correlationsOf(const Sample& standardised)

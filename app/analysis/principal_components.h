@@ -15,7 +15,7 @@ struct PcaResult {
     Revisions revisions;
     /// Standardised.
     Sample sample;
-    std::vector<std::int32_t> pointCluster;
+    ClusterNumbers pointCluster;
     /// Of the well that was analysed.
     std::string fileTitle;
 

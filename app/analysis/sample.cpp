@@ -26,16 +26,19 @@ LogSet logsOf(DataSource source)
     }
 }
 
-void findSpan(const Selection& selection, Sample& sample)
+bool isWithinDepths(const Selection& selection, const Table& source, std::size_t row)
 {
-    const Table& source = logsOf(selection.source).rows;
-    const auto depthOf = [&](std::size_t row) { return toSingle(source(row, selection.depthChannel)); };
+    return selection.depths.contains(toSingle(source(row, selection.depthChannel)));
+}
+
+void findSpan(const Selection& selection, const Table& source, Sample& sample)
+{
     std::size_t first = 0;
-    while (first < source.rows() && depthOf(first) < selection.depths.min)
+    std::size_t end = source.rows();
+    while (first < end && !isWithinDepths(selection, source, first))
         ++first;
-    std::size_t end = std::min(first + 1, source.rows());
-    while (end < source.rows() && depthOf(end) <= selection.depths.max)
-        ++end;
+    while (first < end && !isWithinDepths(selection, source, end - 1))
+        --end;
     sample.firstRow = first;
     sample.spanRows = end - first;
 }
@@ -98,17 +101,18 @@ Sample gatherSample(const Selection& selection, const Report& report)
     const std::vector<std::string> names = channelNames(selection.source);
     for (const std::size_t channel : selection.channels)
         sample.varNames.push_back(names.at(channel));
-    findSpan(selection, sample);
+    const Table& source = logsOf(selection.source).rows;
+    findSpan(selection, source, sample);
     sample.rows.reserve(sample.spanRows);
     sample.values.reserveRows(sample.spanRows);
 
-    const Table& source = logsOf(selection.source).rows;
     std::vector<double> point(sample.values.columns());
     const std::span variables = std::span(point).first(sample.varCount());
     for (std::size_t row = sample.firstRow; row < sample.firstRow + sample.spanRows; ++row) {
         std::ranges::transform(selection.channels, point.begin(),
                                [&](std::size_t channel) { return source(row, channel); });
-        if (!std::ranges::all_of(variables, [](double value) { return value >= lowestValue; }))
+        if (!isWithinDepths(selection, source, row) ||
+            !std::ranges::all_of(variables, [](double value) { return value >= lowestValue; }))
             continue;
         if (std::ranges::max(variables) > highestValue)
             report.refuse("The data hold a value that is too large to be analysed.");

@@ -39,7 +39,8 @@ struct Sample {
     double depth(std::size_t point) const { return values(point, varCount()); }
 };
 
-/// From the first row that reaches the minimum depth to the last before one that exceeds the maximum.
+/// The stretch runs from the first row within the depths to the last. Where the rows are out of order, one at
+/// another depth may lie between them, and is rejected.
 Sample gatherSample(const Selection& selection, const Report& report);
 
 void reportCounts(const Sample& sample, const Report& report);

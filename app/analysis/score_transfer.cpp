@@ -15,7 +15,8 @@ std::vector<std::size_t> sampledPoints(const Sample& sample, Range depths, std::
     for (std::size_t point = 0; point < sample.size(); ++point) {
         // Rejected rows are counted too, and the last multiple of the step is not taken.
         const std::size_t ordinal = sample.rows[point] - sample.firstRow + 1;
-        if (ordinal % step == 0 && step <= sample.spanRows - ordinal && depths.contains(sample.depth(point)))
+        if (ordinal % step == 0 && step <= sample.spanRows - ordinal &&
+            depths.contains(toSingle(sample.depth(point))))
             points.push_back(point);
     }
     std::ranges::stable_sort(points, {}, [&](std::size_t point) { return sample.depth(point); });
@@ -33,11 +34,12 @@ void transferScores(const PcaResult& result, Range depths, const std::function<s
     std::copy_n(result.scoreRanges.begin(), std::min(result.varCount(), columnCount), set.ranges.begin());
     requireUsableRanges(set.ranges, depths);
 
-    for (const std::size_t point : sampledPoints(result.sample, depths, askStep())) {
+    const std::vector<std::size_t> points = sampledPoints(result.sample, depths, askStep());
+    for (const std::size_t point : points) {
         const std::span scores = result.pcScores.row(point);
         set.rows.appendRow({result.sample.depth(point), scores[0], scores[1], scores[2]});
-        set.clusters.push_back(result.pointCluster[point]);
     }
+    set.clusters = result.pointCluster.pick(points);
     replaceWorkingData(std::move(set));
 }
 

@@ -91,6 +91,15 @@ std::size_t characterCount(std::string_view text)
     return text.size() - static_cast<std::size_t>(std::ranges::count_if(text, continuesCharacter));
 }
 
+std::string_view beginningOf(std::string_view text, std::size_t bytes)
+{
+    constexpr std::size_t mostFollowingBytes = 3;
+    const std::size_t shortest = bytes - std::min(bytes, mostFollowingBytes);
+    while (bytes > shortest && bytes < text.size() && continuesCharacter(text[bytes]))
+        --bytes;
+    return text.substr(0, bytes);
+}
+
 std::string decodeText(std::string_view bytes)
 {
     for (std::string_view rest = bytes; !rest.empty();) {

@@ -21,6 +21,9 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 /// The number of characters in a UTF-8 text.
 std::size_t characterCount(std::string_view text);
 
+/// At most so many bytes from the beginning of a text, and no part of a UTF-8 character.
+std::string_view beginningOf(std::string_view text, std::size_t bytes);
+
 /// Text from a file as UTF-8: the bytes themselves when they are valid UTF-8, else read as Windows-1252.
 std::string decodeText(std::string_view bytes);
 

@@ -124,11 +124,12 @@ Colour mixColours(Colour c1, Colour c2, Colour c3)
     return colours::black;
 }
 
-Colour clusterColour(double cluster)
+Colour clusterColour(const ClusterNumbers& clusters, std::size_t row)
 {
-    if (!(cluster >= 1))
+    const double cluster = clusters.of(row);
+    if (cluster < 1)
         return colours::white;
-    const double t = 2 * (cluster - 1) / std::max(model.clusters.clusterCount - 1, 1);
+    const double t = 2 * (cluster - 1) / std::max(clusters.count - 1, 1);
     if (t < 1)
         return rgb(std::floor((1 - t) * 255), std::floor(t * 255), 0);
     if (t <= 2)

@@ -15,18 +15,20 @@ namespace {
 constexpr std::size_t enoughRows = 1000;
 constexpr std::size_t rowsBetweenYields = 100;
 
-void drawRow(const PerColumn<Surface*>& bars, Surface& strip, std::size_t row)
+/// It stands for the rows down to the next one that is painted.
+void drawRow(const PerColumn<Surface*>& bars, Surface& strip, std::size_t row, std::size_t stride)
 {
     const RowColours look = coloursOfRow(row);
     const auto top = static_cast<double>(row);
+    const auto bottom = static_cast<double>(row + stride);
     if (model.clusters.clustersValid) {
-        strip.fillBox({0, top, 0.5, top + 1}, look.mixed);
-        strip.fillBox({0.5, top, 1, top + 1}, clusterColour(model.clusters.ofWorkingRow(row)));
+        strip.fillBox({0, top, 0.5, bottom}, look.mixed);
+        strip.fillBox({0.5, top, 1, bottom}, clusterColour(model.clusters.plotCluster, row));
     } else {
-        strip.fillBox({0, top, 1, top + 1}, look.mixed);
+        strip.fillBox({0, top, 1, bottom}, look.mixed);
     }
     for (std::size_t column = 0; column < columnCount; ++column)
-        bars[column]->fillBox({0, top, look.values[column], top + 1}, look.columns[column]);
+        bars[column]->fillBox({0, top, look.values[column], bottom}, look.columns[column]);
 }
 
 } // namespace
@@ -55,7 +57,7 @@ void drawStrip(const PerColumn<Surface*>& bars, Surface& strip, const std::funct
             if (!keepDrawing() || model.revisions.workingRows != revision)
                 return;
         }
-        drawRow(bars, strip, row);
+        drawRow(bars, strip, row, stride);
     }
 }
 

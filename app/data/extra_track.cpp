@@ -22,6 +22,32 @@ void requireRoomFor(std::size_t points, const std::string& advice)
                       " points.  " + advice);
 }
 
+/// Looks out for a cell without a number, after which depths would be taken for values and values for depths.
+class EmptyCells {
+public:
+    /// The reader has reached the end of the line, and has found so many numbers in it.
+    void inspect(std::size_t lineNumber, std::string_view line, const ItemReader& items, std::size_t numbers)
+    {
+        if (numbers > 0 && items.passedEmptyItem())
+            refuseAt(lineNumber);
+        // A number that is alone beside a delimiter is in order as long as no line holds pairs.
+        if (numbers == 1 && line.find_first_of(",\t") != line.npos && !loneNumberAt_)
+            loneNumberAt_ = lineNumber;
+        sawPairs_ = sawPairs_ || (numbers > 0 && numbers % ExtraDataSet::width == 0);
+        if (loneNumberAt_ && sawPairs_)
+            refuseAt(*loneNumberAt_);
+    }
+
+private:
+    [[noreturn]] static void refuseAt(std::size_t lineNumber)
+    {
+        throw Refusal("The file has an empty cell.  Please check line" + signedNumber(lineNumber));
+    }
+
+    std::optional<std::size_t> loneNumberAt_;
+    bool sawPairs_ = false;
+};
+
 struct FileNumbers {
     std::vector<double> values;
     /// The line of the first text that follows a number, and how many numbers came before that text.
@@ -35,9 +61,12 @@ FileNumbers readNumbers(const Path& path)
 {
     FileNumbers numbers;
     FileLines lines(path);
+    EmptyCells emptyCells;
     std::size_t itemCount = 0;
     for (std::size_t lineNumber = 1; const auto line = lines.next(); ++lineNumber) {
-        for (ItemReader items(*line); const auto item = items.next();) {
+        const std::size_t countBeforeLine = numbers.values.size();
+        ItemReader items(*line);
+        while (const auto item = items.next()) {
             if (itemCount++ % itemsPerYield == 0)
                 yieldToEvents(Input::held);
             if (const std::optional<double> number = parseNumber(*item)) {
@@ -48,6 +77,7 @@ FileNumbers readNumbers(const Path& path)
                 numbers.countBeforeText = numbers.values.size();
             }
         }
+        emptyCells.inspect(lineNumber, *line, items, numbers.values.size() - countBeforeLine);
     }
     return numbers;
 }
@@ -66,11 +96,10 @@ void loadExtraData(const Path& path)
         throw Refusal("The file has text among its numbers.  Please check line" +
                       signedNumber(numbers.lineOfText));
 
-    ExtraDataSet extra{.fromFile = true};
+    Table points(0, ExtraDataSet::width);
     for (std::size_t at = 0; at < numbers.values.size(); at += ExtraDataSet::width)
-        extra.extraData.appendRow({numbers.values[at], numbers.values[at + 1]});
-    replaceExtraData(std::move(extra));
-    model.files.extraFileTitle = fileTitle(path);
+        points.appendRow({numbers.values[at], numbers.values[at + 1]});
+    replaceWithExtraFile(std::move(points), fileTitle(path));
     setStatusReady();
 }
 
@@ -83,17 +112,10 @@ void copyToExtraData(const LogSet& logs, std::size_t channel, std::size_t rawDep
     const std::size_t points = steps - stepsLeftOut;
     requireRoomFor(points, "Please use a higher frequency.");
 
-    ExtraDataSet extra;
+    Table copied(0, ExtraDataSet::width);
     for (std::size_t row = 0; row < points * stride; row += stride)
-        extra.extraData.appendRow({model.raw.rawData(row, rawDepthChannel), logs.rows(row, channel)});
-    replaceExtraData(std::move(extra));
-
-    makeExtraColumnLinear();
-    ExtraStyle& style = model.extraStyle;
-    style.extraTitle = logs.titles[channel];
-    style.extraAxisMin = logs.extremes[channel].min;
-    style.extraAxisMax = logs.extremes[channel].max;
-    style.extraLineStep = model.print.lineStep;
+        copied.appendRow({model.raw.rawData(row, rawDepthChannel), logs.rows(row, channel)});
+    replaceWithCopiedLog(std::move(copied), logs.titles[channel], logs.extremes[channel]);
 }
 
 } // namespace bandscope

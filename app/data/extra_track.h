@@ -6,7 +6,7 @@
 namespace bandscope {
 
 /// Replaces the extra track by the depth and value pairs of a text file. Words before the first number and
-/// after the last are passed over.
+/// after the last are passed over. An empty cell is refused.
 void loadExtraData(const Path& path);
 
 /// Replaces the extra track by every so many values of one channel, against the depths of a raw channel,

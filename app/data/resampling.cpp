@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace bandscope {
 namespace {
@@ -115,6 +116,18 @@ private:
     std::vector<double> values_;
 };
 
+/// Points at one depth keep their order, which decides the value of a spline through them.
+Table inDepthOrder(const Table& points)
+{
+    std::vector<std::size_t> order(points.rows());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](std::size_t point) { return points(point, 0); });
+    Table sorted(0, points.columns());
+    for (const std::size_t point : order)
+        sorted.appendRow(points.row(point));
+    return sorted;
+}
+
 /// A polynomial through noisy values swings far beyond them.
 double withinColumnRange(double value, std::size_t column)
 {
@@ -157,26 +170,24 @@ Resampled resampleWorkingData(ResampleMethod method, double interval)
 std::optional<Resampled> resampleExtraData(ResampleMethod method, double interval)
 {
     setStatus("Resampling extra data");
-    const Table& points = model.extra.extraData;
+    const Table points = inDepthOrder(model.extra.extraData);
     const Bins bins(interval);
     std::size_t first = 0;
-    while (first < points.rows() && model.extra.depth(first) < bins.top())
+    while (first < points.rows() && points(first, 0) < bins.top())
         ++first;
     if (first + 1 >= points.rows())
         return std::nullopt;
 
-    ExtraDataSet resampled;
+    Table resampled(0, ExtraDataSet::width);
     Samples samples;
     forEachBin(points, first, bins, [&](const Bin& bin) {
         samples.gather(points, 1, bin, Samples::Nulls::leftOut);
         if (!samples.empty())
-            resampled.extraData.appendRow({bin.centre, samples.valueAt(bin.centre, method)});
+            resampled.appendRow({bin.centre, samples.valueAt(bin.centre, method)});
     });
-    const Resampled counts{points.rows(), resampled.extraLines()};
-    if (counts.linesAfter > 0) {
-        replaceExtraData(std::move(resampled));
-        model.extraStyle.extraLineStep = interval;
-    }
+    const Resampled counts{points.rows(), resampled.rows()};
+    if (counts.linesAfter > 0)
+        replaceWithResampledPoints(std::move(resampled), interval);
     return counts;
 }
 

@@ -21,7 +21,8 @@ struct Resampled {
 
 Resampled resampleWorkingData(ResampleMethod method, double interval);
 
-/// Nulls are left out. Does nothing, and has nothing to tell, when no point reaches the first bin.
+/// The points are taken in order of depth, and nulls are left out. Does nothing, and has nothing to tell,
+/// when no point reaches the first bin.
 std::optional<Resampled> resampleExtraData(ResampleMethod method, double interval);
 
 } // namespace bandscope

@@ -13,9 +13,6 @@ namespace {
 constexpr double widestHalf = 50;
 constexpr std::size_t rowsPerReport = 100;
 
-/// Logged depths are rounded, so steps that are equal in the well differ slightly in the file.
-constexpr double stepSlack = 0.05;
-
 /// How far from a row, either way, its neighbours may lie.
 struct Reach {
     std::size_t rows;
@@ -61,33 +58,24 @@ std::size_t halfWidthOf(double order)
     return floored<std::size_t>(heldTo((std::abs(std::floor(order)) - 1) / 2, 0, widestHalf));
 }
 
-bool SmoothingBackup::isCurrent() const
-{
-    return revisions.workingRows == model.revisions.workingRows &&
-           revisions.extraPoints == model.revisions.extraPoints;
-}
-
 SmoothingBackup smoothWorkingData(std::size_t halfWidth, bool alsoExtraData)
 {
     setStatus("Copying Data");
     const Reach reach = reachOf(halfWidth, model.plot.plotInterval);
-    Table& points = model.extra.extraData;
-    Table& rows = model.plot.plotData;
+    const Table& points = model.extra.extraData;
+    const Table& rows = model.plot.plotData;
 
     const auto hasValue = [](std::size_t point) { return !isNull(model.extra.value(point)); };
     Table newPoints =
         alsoExtraData ? movingAverage<1>(points, reach, "Smoothing extra data - ", hasValue) : points;
     Table newRows = movingAverage<columnCount>(rows, reach, "Smoothing - ", [](std::size_t) { return true; });
-    return {std::exchange(rows, std::move(newRows)), std::exchange(points, std::move(newPoints)),
-            model.revisions};
+    return replaceWithSmoothedValues(std::move(newRows), std::move(newPoints));
 }
 
 void revertSmoothing(SmoothingBackup backup)
 {
-    assert(backup.isCurrent());
     setStatus("Copying Data");
-    model.plot.plotData = std::move(backup.plotBackup);
-    model.extra.extraData = std::move(backup.extraBackup);
+    restoreUnsmoothedValues(std::move(backup));
 }
 
 } // namespace bandscope

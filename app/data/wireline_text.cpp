@@ -11,6 +11,8 @@ namespace bandscope {
 namespace {
 
 constexpr double previewLines = 100;
+/// In bytes. A text box takes seconds to lay out a line of millions.
+constexpr std::size_t previewWidth = 4000;
 constexpr std::size_t linesPerCheckReport = 200;
 constexpr std::size_t rowsPerLoadReport = 500;
 
@@ -77,7 +79,7 @@ bool readValues(std::string_view line, std::span<double> values)
 {
     ItemReader items(line);
     for (double& value : values) {
-        const std::optional<double> number = parseNumber(items.next().value_or(""));
+        const std::optional<double> number = items.nextNumber();
         if (!number)
             return false;
         value = *number;
@@ -125,8 +127,8 @@ std::size_t countColumns(std::string_view line, Delimiter delimiter)
 {
     const char mark = static_cast<char>(delimiter);
     line = trimSpaces(line);
-    std::size_t count = line.starts_with(sectionMark) ? 0 : 1;
-    // Without a branch, so that the compiler tests many characters at once.
+    // A narrow count and no branch, so that the compiler tests many characters at once.
+    std::uint32_t count = line.starts_with(sectionMark) ? 0 : 1;
     for (std::size_t at = 1; at + 1 < line.size(); ++at)
         count += (line[at] == mark) & (line[at + 1] != mark);
     return count;
@@ -142,7 +144,10 @@ WirelinePreview previewWirelineText(const Path& path, double linesToSkip)
         if (!line)
             break;
         if (number > linesToSkip)
-            preview.text.append(plainNumber(number)).append(" -\t").append(*line).append(crlf);
+            preview.text.append(plainNumber(number))
+                .append(" -\t")
+                .append(beginningOf(*line, previewWidth))
+                .append(crlf);
         if (number == linesToSkip + 1)
             preview.firstLine = *line;
     }

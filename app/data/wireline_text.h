@@ -15,7 +15,7 @@ enum class Delimiter : char { tab = '\t', space = ' ', comma = ',' };
 std::size_t countColumns(std::string_view line, Delimiter delimiter);
 
 struct WirelinePreview {
-    /// Up to a hundred lines, each behind its number in the file.
+    /// Up to a hundred lines, each behind its number in the file. Of a very long one, only the beginning.
     std::string text;
     /// The line whose columns are offered as the count. Empty when the skipped lines end at no line.
     std::string firstLine;

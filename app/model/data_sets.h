@@ -27,6 +27,9 @@ constexpr bool isNull(double value)
     return value <= highestNull;
 }
 
+/// Logged depths are rounded, so steps that are equal in the well differ in the file by up to this share.
+inline constexpr double stepSlack = 0.05;
+
 inline constexpr std::int32_t noRow = -999;
 inline constexpr std::int32_t noCluster = -999;
 
@@ -125,19 +128,36 @@ struct ExtraDataSet {
     bool operator==(const ExtraDataSet&) const = default;
 };
 
+/// A copy of some rows' cluster numbers. It keeps the count of the run that they stem from, since that
+/// decides their colours and a later run may have another.
+struct ClusterNumbers {
+    /// One for each row, or none at all.
+    std::vector<std::int32_t> numbers;
+    std::int16_t count = 0;
+
+    std::int32_t of(std::size_t row) const { return row < numbers.size() ? numbers[row] : noCluster; }
+    /// Of these rows, in this order.
+    ClusterNumbers pick(const auto& rows) const
+    {
+        ClusterNumbers picked{.count = count};
+        for (const auto row : rows)
+            picked.numbers.push_back(of(static_cast<std::size_t>(row)));
+        return picked;
+    }
+
+    bool operator==(const ClusterNumbers&) const = default;
+};
+
 /// Cluster numbers run from 1 to clusterCount; anything below 1 is a row without a cluster.
 struct ClusterState {
     /// One for each raw row.
     std::vector<std::int32_t> rawCluster;
-    /// One for each working row, as they stood when the working data were built; or none at all.
-    std::vector<std::int32_t> plotCluster;
+    /// Of the working rows, as they stood when the working data were built.
+    ClusterNumbers plotCluster;
     std::int16_t clusterCount = 0;
     bool clustersValid = false;
 
-    std::int32_t ofWorkingRow(std::size_t row) const
-    {
-        return row < plotCluster.size() ? plotCluster[row] : noCluster;
-    }
+    ClusterNumbers ofRawRows() const { return {rawCluster, clusterCount}; }
 
     bool operator==(const ClusterState&) const = default;
 };

@@ -48,6 +48,19 @@ void setWorkingRows(Table rows, double interval)
         axis.depthScale = (axis.printDepthMax - axis.printDepthMin) / automaticSheetLength;
 }
 
+/// With the extra column's limits back in data units.
+void makeExtraColumnLinear()
+{
+    if (!std::exchange(model.scales.extraLog, false))
+        return;
+    // A settings file may have brought limits that were never logarithms.
+    const auto inDataUnits = [](double limit) {
+        return std::isfinite(std::exp(limit)) ? std::exp(limit) : limit;
+    };
+    model.extraStyle.extraAxisMin = inDataUnits(model.extraStyle.extraAxisMin);
+    model.extraStyle.extraAxisMax = inDataUnits(model.extraStyle.extraAxisMax);
+}
+
 struct SourceNames {
     std::string_view onSheet;
     std::string_view inCaption;
@@ -137,10 +150,8 @@ void replaceWorkingData(WorkingSet set)
         throw Refusal("Not enough data");
 
     const bool fromRaw = set.source != WorkingSource::principalComponents;
-    if (fromRaw && model.clusters.clustersValid) {
-        for (const std::int32_t rawRow : set.rawRows)
-            set.clusters.push_back(model.clusters.rawCluster[static_cast<std::size_t>(rawRow)]);
-    }
+    if (fromRaw && model.clusters.clustersValid)
+        set.clusters = model.clusters.ofRawRows().pick(set.rawRows);
 
     const double interval = smallestPositiveStep(set.rows);
     setWorkingRows(std::move(set.rows), interval);
@@ -171,9 +182,28 @@ void replaceWithResampledRows(Table rows, double interval)
 {
     setWorkingRows(std::move(rows), interval);
     model.clusters.clustersValid = false;
-    model.clusters.plotCluster.clear();
+    model.clusters.plotCluster = {};
     model.print.lineStep = interval;
     model.print.sheetTitle += " (resampled)";
+}
+
+bool SmoothingBackup::isCurrent() const
+{
+    return revisions.workingRows == model.revisions.workingRows &&
+           revisions.extraPoints == model.revisions.extraPoints;
+}
+
+SmoothingBackup replaceWithSmoothedValues(Table rows, Table points)
+{
+    return {std::exchange(model.plot.plotData, std::move(rows)),
+            std::exchange(model.extra.extraData, std::move(points)), model.revisions};
+}
+
+void restoreUnsmoothedValues(SmoothingBackup backup)
+{
+    if (!backup.isCurrent())
+        throw Refusal("The data have been replaced since they were smoothed.");
+    replaceWithSmoothedValues(std::move(backup.plotBackup), std::move(backup.extraBackup));
 }
 
 void replaceExtraData(ExtraDataSet extra)
@@ -182,16 +212,27 @@ void replaceExtraData(ExtraDataSet extra)
     ++model.revisions.extraPoints;
 }
 
-void makeExtraColumnLinear()
+void replaceWithExtraFile(Table points, std::string fileTitle)
 {
-    if (!std::exchange(model.scales.extraLog, false))
-        return;
-    // A settings file may have brought limits that were never logarithms.
-    const auto inDataUnits = [](double limit) {
-        return std::isfinite(std::exp(limit)) ? std::exp(limit) : limit;
-    };
-    model.extraStyle.extraAxisMin = inDataUnits(model.extraStyle.extraAxisMin);
-    model.extraStyle.extraAxisMax = inDataUnits(model.extraStyle.extraAxisMax);
+    replaceExtraData({.extraData = std::move(points), .fromFile = true});
+    model.files.extraFileTitle = std::move(fileTitle);
+}
+
+void replaceWithCopiedLog(Table points, std::string title, Range extremes)
+{
+    replaceExtraData({std::move(points)});
+    model.scales.extraLog = false;
+    ExtraStyle& style = model.extraStyle;
+    style.extraTitle = std::move(title);
+    style.extraAxisMin = extremes.min;
+    style.extraAxisMax = extremes.max;
+    style.extraLineStep = model.print.lineStep;
+}
+
+void replaceWithResampledPoints(Table points, double interval)
+{
+    replaceExtraData({std::move(points)});
+    model.extraStyle.extraLineStep = interval;
 }
 
 } // namespace bandscope

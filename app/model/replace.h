@@ -34,8 +34,8 @@ struct WorkingSet {
     PerColumn<std::string> titles;
     /// For each row, the raw row that it was made from. Empty for principal components.
     std::vector<std::int32_t> rawRows;
-    /// For each row, its cluster number. Only for principal components: raw rows bring their own.
-    std::vector<std::int32_t> clusters;
+    /// Only for principal components: raw rows bring their own.
+    ClusterNumbers clusters;
     std::string fileTitle = model.files.dataFileTitle;
 };
 
@@ -52,9 +52,26 @@ std::string workingDataCaption(WorkingSource source);
 /// The same logs on a regular grid. Such rows belong to no raw row and to no cluster.
 void replaceWithResampledRows(Table rows, double interval);
 
-void replaceExtraData(ExtraDataSet extra);
+/// The working data and the extra track as they were before a smoothing.
+struct SmoothingBackup {
+    Table plotBackup;
+    Table extraBackup;
+    Revisions revisions;
 
-/// Clears extraLog, with the extra column's limits back in data units.
-void makeExtraColumnLinear();
+    /// Neither has been replaced since.
+    bool isCurrent() const;
+};
+
+/// Other values for the same rows and points, so that all that hangs on those holds as it did.
+SmoothingBackup replaceWithSmoothedValues(Table rows, Table points);
+/// Refuses a backup that is not current.
+void restoreUnsmoothedValues(SmoothingBackup backup);
+
+/// The points alone. The three after it also set what their kind of points calls for.
+void replaceExtraData(ExtraDataSet extra);
+void replaceWithExtraFile(Table points, std::string fileTitle);
+/// The extra column takes the log's title and extremes, on a linear scale, and the curves' depth step.
+void replaceWithCopiedLog(Table points, std::string title, Range extremes);
+void replaceWithResampledPoints(Table points, double interval);
 
 } // namespace bandscope

@@ -175,6 +175,13 @@ ListBox::ListBox(QWidget* parent, SelectionMode mode) : QListWidget(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
+void ListBox::addEntry(std::string_view text)
+{
+    // A channel's title may be a whole line of a file, and one of millions of bytes takes seconds to lay out.
+    constexpr std::size_t mostShownBytes = 1000;
+    addItem(toQt(beginningOf(text, mostShownBytes)));
+}
+
 void ListBox::select(std::size_t index)
 {
     if (std::cmp_less(index, count()))

@@ -96,7 +96,7 @@ public:
     {
         clear();
         for (const std::string_view item : items)
-            addItem(toQt(item));
+            addEntry(item);
     }
 
     /// Replaces the entries and selects the first.
@@ -116,6 +116,9 @@ public:
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
+
+private:
+    void addEntry(std::string_view text);
 };
 
 /// Read-only lines of text, with scroll bars.

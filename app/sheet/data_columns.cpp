@@ -11,8 +11,6 @@
 namespace bandscope {
 namespace {
 
-/// Logged depths are rounded, so steps that are equal in the well differ slightly in the file.
-constexpr double stepSlack = 1.05;
 constexpr std::size_t rowsPerStatus = 250;
 
 /// A value beyond its column's range reaches into the neighbours, and these decide which lies on top.
@@ -24,7 +22,7 @@ constexpr double legendHeight = 5;
 
 bool isBridged(double gap, double step)
 {
-    return gap <= step * stepSlack;
+    return gap <= step * (1 + stepSlack);
 }
 
 void reportRow(std::size_t row, const SheetPage& page)

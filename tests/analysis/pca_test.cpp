@@ -126,14 +126,14 @@ TEST_F(Pca, SavesItsResultsOrLeavesTheEarlierFile)
     EXPECT_THAT(readFile(path), EndsWith("\r\n110,00\t1,86840\t0,23355\r\n"));
 }
 
-TEST_F(Pca, TakesOneStretchOfRowsByDepthsInSinglePrecision)
+TEST_F(Pca, TakesTheRowsWithinItsDepthsInSinglePrecisionWhateverTheirOrder)
 {
     loadRows({{0.05, 1}, {0.1, 1}, {0.01, 1}, {0.15, -900}, {0.16, -900.01}, {0.7, 1}, {0.8, 1}, {0.2, 1}});
     const auto rowsWithin = [this](Range depths) {
         return gatherSample({DataSource::raw, 0, {1}, depths}, reportOf("PCA")).rows;
     };
-    EXPECT_THAT(rowsWithin({0.1f, 0.7f}), ElementsAre(1, 2, 3, 5));
-    EXPECT_THAT(rowsWithin({0.3f, 0.4f}), ElementsAre(5));
+    EXPECT_THAT(rowsWithin({0.1f, 0.7f}), ElementsAre(1, 3, 5, 7));
+    EXPECT_THAT(rowsWithin({0.3f, 0.4f}), ElementsAre());
     EXPECT_THAT(rowsWithin({1, 2}), ElementsAre());
 }
 
@@ -176,7 +176,7 @@ TEST_F(Pca, TheTransferredRowsBringTheirOwnClusters)
     analyse({1, 2, 3});
 
     transfer(3, {0, 25});
-    EXPECT_THAT(model.clusters.plotCluster, ElementsAre(3, 6, 12, 15, 18, 21, 24));
+    EXPECT_THAT(model.clusters.plotCluster.numbers, ElementsAre(3, 6, 12, 15, 18, 21, 24));
     EXPECT_EQ(model.plot.plotInterval, 3) << "the first step is 0";
     EXPECT_EQ(model.plot.value(2, 1), pca.result.pcScores(10, 1));
     EXPECT_EQ(model.scales.columnRange[2], pca.result.scoreRanges[2]);

@@ -70,13 +70,12 @@ TEST_F(ColourEngine, MixesByMode)
 
 TEST_F(ColourEngine, ClustersRunFromRedToBlue)
 {
-    model.clusters.clusterCount = 5;
-    const std::pair<double, Colour> cases[] = {
+    const std::pair<std::int32_t, Colour> cases[] = {
         {1, colours::red},  {2, rgb(127, 127, 0)}, {3, colours::green}, {4, rgb(0, 127, 127)},
         {5, colours::blue}, {6, colours::black},   {0, colours::white}, {noCluster, colours::white},
     };
     for (const auto& [cluster, colour] : cases)
-        EXPECT_EQ(clusterColour(cluster), colour) << cluster;
+        EXPECT_EQ(clusterColour({{cluster}, 5}, 0), colour) << cluster;
 }
 
 TEST_F(ColourEngine, UndefinedValuesCountAsTheBottomOfTheRange)
@@ -104,7 +103,7 @@ TEST_F(ColourEngine, TheStripSamplesManyRowsAndShowsClustersBesideThem)
         WorkingSet set{.source = WorkingSource::principalComponents, .ranges = {{{-10, 10}, {1, 3}, {0, 1}}}};
         for (int row = 0; row < rows; ++row)
             set.rows.appendRow({static_cast<double>(row), -5, 2, 1});
-        set.clusters = {2};
+        set.clusters = {{2}, 2};
         replaceClusters({}, 2);
         replaceWorkingData(std::move(set));
 
@@ -116,6 +115,23 @@ TEST_F(ColourEngine, TheStripSamplesManyRowsAndShowsClustersBesideThem)
         EXPECT_EQ(bands[1].colour, colours::blue);
         EXPECT_EQ(bands[3].colour, colours::white);
         EXPECT_THAT(left.all<shape::FilledBox>()[0].box, FieldsAre(25, 0, 50, testing::_));
+    }
+}
+
+TEST_F(ColourEngine, SampledRowsLeaveNoGapsOnATallPicture)
+{
+    WorkingSet set{.source = WorkingSource::principalComponents, .ranges = {{{0, 1}, {0, 1}, {0, 1}}}};
+    for (double depth = 0; depth < 12'033; ++depth)
+        set.rows.appendRow({depth, 1, 1, 1});
+    replaceWorkingData(std::move(set));
+
+    RecordingSurface left({100, 1389}), others({100, 1389}), strip({100, 1389});
+    drawStrip({&left, &others, &others}, strip, [] { return true; });
+    for (const RecordingSurface* const picture : {&left, &strip}) {
+        double reached = 0;
+        for (const shape::FilledBox& band : picture->all<shape::FilledBox>())
+            ASSERT_EQ(band.box.top, std::exchange(reached, band.box.bottom));
+        EXPECT_GE(reached, 1389);
     }
 }
 

@@ -43,14 +43,20 @@ TEST_F(Exports, RawAndCalculatedRowsArePickedByFrequencyAndDepth)
                       EndsWith("\t2.500\t86.000\t-999.990\t-999.990\r\n")));
 }
 
-TEST_F(Exports, TheOfferedDepthsLoseNoRowToRounding)
+TEST_F(Exports, TheOfferedDepthsLoseNoRowToRoundingOrToTheirOrder)
 {
-    importWell("DEPT\n0.05000000074505806\n0.30000000000000004\n");
-    dialogs.answerFile(path);
-    for (int prompt = 0; prompt < 3; ++prompt)
-        dialogs.accept();
-    choose("mnuExportRaw");
-    EXPECT_EQ(readFile(path), "DEPT\r\n0.050\r\n0.300\r\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"DEPT\n0.05000000074505806\n0.30000000000000004\n", "DEPT\r\n0.050\r\n0.300\r\n"},
+        {"DEPT\n2\n3\n1\n", "DEPT\r\n2.000\r\n3.000\r\n1.000\r\n"},
+    };
+    for (const auto& [well, written] : cases) {
+        importWell(well);
+        dialogs.answerFile(path);
+        for (int prompt = 0; prompt < 3; ++prompt)
+            dialogs.accept();
+        choose("mnuExportRaw");
+        EXPECT_EQ(readFile(path), written);
+    }
 }
 
 TEST_F(Exports, WorkingDataAreWrittenWhole)

@@ -20,6 +20,15 @@ TEST_F(ExtraTrack, ReadsPairsInAnyLayoutBetweenWords)
     EXPECT_GT(feedback.yields, 0);
 }
 
+TEST_F(ExtraTrack, TakesNoSpareDelimiterForAnEmptyCell)
+{
+    for (const char* const text :
+         {"1,2,\n3,4,\n", "1,\n2,\n3,\n4\n", "Core,,\n1 , 2\n3,4\n\"a,,b\"\n", "\t1\t\t2\t\n\t3\t\t4\t\n"}) {
+        loadExtraData(folder.write("core.txt", text));
+        EXPECT_EQ(model.extra.extraData, Table({{1, 2}, {3, 4}})) << text;
+    }
+}
+
 TEST_F(ExtraTrack, RefusesABadFile)
 {
     const auto pairs = [](std::size_t count) { return replaceAll(std::string(count, '*'), "*", "1 2\n"); };
@@ -27,6 +36,11 @@ TEST_F(ExtraTrack, RefusesABadFile)
         {"Well 7\n1 2\n", "File has not got an even number of data"},
         {"no numbers", "no numbers"},
         {"Core\n1 2\n3 nan\n5 nan\n", "text among its numbers.  Please check line 3"},
+        {"1000,0.2\n1001,\n1002,0.3\n1003,\n1004,0.25\n", "empty cell.  Please check line 2"},
+        {"1000, \n1001,\n1002,0.3,\n", "empty cell.  Please check line 1"},
+        {"1000,0.2\n,0.4\n", "empty cell.  Please check line 2"},
+        {"1000\t0.2\n1001\t\n1002\t\n", "empty cell.  Please check line 2"},
+        {"Core\n1000,0.2,1001, ,1002,0.3,1003,,\n", "empty cell.  Please check line 2"},
         {pairs(32768), "no more than 32767 points"},
     };
     for (const auto& [text, message] : cases) {

@@ -34,6 +34,13 @@ TEST_F(LoadingWindows, PreviewFollowsTheSkipBoxAndTheDelimiter)
     EXPECT_EQ(model.files.dataFileTitle, "a.las");
 }
 
+TEST_F(LoadingWindows, AnEndlessTitleIsLoadedWholeButListedInPart)
+{
+    importWell(std::string(100'000, 'x') + "\n1\n");
+    EXPECT_EQ(model.raw.rawTitles.at(0).size(), 100'000);
+    EXPECT_LT(selectedEntry("frmSelectLogs.lstLeft").size(), 5000);
+}
+
 TEST_F(LoadingWindows, ImportReadsTheFileThatItPreviewed)
 {
     openText("well.txt", wellText(10));

@@ -61,6 +61,17 @@ TEST_F(Resampling, RefusesWhatCannotBeBinned)
     EXPECT_EQ(refusalOf([] { resampleWorkingData(average, 1); }), "Not enough data");
 }
 
+TEST_F(Resampling, BinsTheExtraTrackInOrderOfDepth)
+{
+    const Table tracks[] = {{{40, 9}, {31, 6}, {30, 4}, {11, 3}, {10, 1}, {-20, 9}},
+                            {{10, 1}, {30, 4}, {-20, 9}, {40, 9}, {11, 3}, {31, 6}}};
+    for (const Table& points : tracks) {
+        replaceExtraData({points});
+        EXPECT_EQ(resampleExtraData(average, 10)->message(), "Resampled 6 to 2 lines.");
+        EXPECT_EQ(model.extra.extraData, Table({{11, 2}, {31, 5}}));
+    }
+}
+
 TEST_F(Resampling, LeavesOutTheExtraTracksNullsAndWhatLiesAboveTheFirstBin)
 {
     for (const ResampleMethod method : {average, spline}) {

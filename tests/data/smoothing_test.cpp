@@ -53,8 +53,11 @@ TEST_F(Smoothing, LeavesNullsOfTheExtraTrackAloneAndCanBeReverted)
     EXPECT_THAT(
         std::span(feedback.statuses).first(4),
         ElementsAre("Copying Data", "Smoothing extra data - 0%", "Smoothing - 0%", "Smoothing - 10%"));
-    revertSmoothing(std::move(backup));
+    revertSmoothing(backup);
     EXPECT_TRUE(model == before);
+
+    replaceExtraData({});
+    EXPECT_THAT(refusalOf([&] { revertSmoothing(backup); }), HasSubstr("replaced since"));
 }
 
 } // namespace

@@ -32,6 +32,18 @@ TEST_F(WirelineText, PreviewsAHundredNumberedLinesAfterThoseSkipped)
     EXPECT_EQ(previewWirelineText(path, 1e9).text, "");
 }
 
+TEST_F(WirelineText, PreviewsOnlyTheBeginningOfALongLine)
+{
+    // One of the two is cut within a character.
+    for (std::string line : {"", "x"}) {
+        while (line.size() < 100'000)
+            line += "µ";
+        const WirelinePreview preview = previewWirelineText(folder.write("long.txt", line + "\nnext"), 0);
+        EXPECT_THAT(preview.text, AllOf(SizeIs(Lt(5000)), EndsWith("µ\r\n2 -\tnext\r\n")));
+        EXPECT_TRUE(preview.firstLine == line);
+    }
+}
+
 TEST_F(WirelineText, ReadsTheDataSectionOfALasFileWithAnyLineEnds)
 {
     const Path path = folder.write("a.las", "\xEF\xBB\xBF~Well 7\r# note\r\n~A  DEPT \xB5S  ~x NIL\n"

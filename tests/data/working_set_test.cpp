@@ -86,7 +86,7 @@ TEST_F(Build, SortsWholeRowsWithTheirClustersAndEndsTheCalculation)
     EXPECT_FALSE(model.calc.isPerformed());
 
     buildFromRawLogs(wideFilter({0, 0, 0}), 1);
-    EXPECT_THAT(model.clusters.plotCluster, ElementsAre(6, 5, 4, 3));
+    EXPECT_THAT(model.clusters.plotCluster.numbers, ElementsAre(6, 5, 4, 3));
 }
 
 } // namespace

@@ -72,7 +72,7 @@ TEST_F(Replacing, RowMapsAndClustersFollowTheirRows)
     replaceClusters({1, 2, 2, noCluster, 1}, 2);
     replaceWorkingData(
         {.rows = {{1, 0, 0, 0}, {1, 0, 0, 0}, {3, 0, 0, 0}, {3.5, 0, 0, 0}}, .rawRows = {1, 2, 3, 4}});
-    EXPECT_THAT(model.clusters.plotCluster, ElementsAre(2, 2, noCluster, 1));
+    EXPECT_THAT(model.clusters.plotCluster.numbers, ElementsAre(2, 2, noCluster, 1));
     EXPECT_EQ(model.plot.plotInterval, 0.5);
 
     replaceCalculatedData({.calcData = Table(5, calcChannels)});

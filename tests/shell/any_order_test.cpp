@@ -76,7 +76,9 @@ void checkWorkingInvariants()
     ASSERT_EQ(plot.dataDepthMax, plot.depth(plot.plotLines() - 1));
     for (std::size_t row = 1; row < plot.plotLines(); ++row)
         ASSERT_LE(plot.depth(row - 1), plot.depth(row));
-    ASSERT_THAT(model.clusters.plotCluster.size(), testing::AnyOf(0u, plot.plotLines()));
+    ASSERT_THAT(model.clusters.plotCluster.numbers.size(), testing::AnyOf(0u, plot.plotLines()));
+    ASSERT_THAT(model.clusters.plotCluster.numbers,
+                testing::Each(testing::Le(model.clusters.plotCluster.count)));
     ASSERT_LE(model.extra.extraLines(), ExtraDataSet::mostPoints);
     for (const Range range : model.scales.columnRange)
         ASSERT_TRUE(std::isfinite(range.min) && std::isfinite(range.max) && !range.isEmpty());

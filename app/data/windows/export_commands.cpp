@@ -34,7 +34,10 @@ double askDepth(std::string_view prompt, double offered)
 
 ExportedRows askRows(const Table& rows, std::size_t depthChannel)
 {
-    const Range offered{rows(0, depthChannel), rows(rows.rows() - 1, depthChannel)};
+    // The rows are in order of depth only once they have been filtered.
+    Range offered{rows(0, depthChannel), rows(0, depthChannel)};
+    for (std::size_t row = 1; row < rows.rows(); ++row)
+        offered.include(rows(row, depthChannel));
     return {.stride = rowStride(leadingNumber(required(inputBox("Frequency of filter", "1")))),
             .depthChannel = depthChannel,
             .depths = {askDepth("Minimum Depth", offered.min), askDepth("Maximum Depth", offered.max)}};
