@@ -27,14 +27,15 @@ class Shell {
 public:
     virtual ~Shell() = default;
 
-    /// Redraws the strip if the main window is visible and "Automatic Redraw" is checked. It yields with
-    /// input accepted, so call it only once the model is whole.
+    /// Redraws the strip if "Automatic Redraw" is checked: at once, or when the hidden main window is next
+    /// shown. It yields with input accepted, so call it only once the model is whole.
     virtual void redraw() = 0;
     /// Redraws the print preview if it is visible.
     virtual void redrawPreview() = 0;
     /// Copies the page settings into the print setup's controls.
     virtual void setupData() = 0;
 
+    /// It may redraw, and so yield.
     virtual void showMainWindow() = 0;
     virtual std::string caption() const = 0;
     virtual void setCaption(const std::string& caption) = 0;

@@ -161,7 +161,8 @@ void frmMain::Command1_Click()
 
 void frmMain::drawPictures()
 {
-    if (!isVisible())
+    redrawIsOwed = !isVisible();
+    if (redrawIsOwed)
         return;
     if (!isMinimized())
         activateWindow();
@@ -206,6 +207,13 @@ void frmMain::redrawPreview()
 void frmMain::setupData()
 {
     form<frmPrintSetup>().setupData();
+}
+
+void frmMain::showMainWindow()
+{
+    present();
+    if (redrawIsOwed)
+        drawPictures();
 }
 
 void frmMain::showCount(CountBox box, const std::string& text)

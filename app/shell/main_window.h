@@ -20,7 +20,7 @@ private:
     void redraw() override;
     void redrawPreview() override;
     void setupData() override;
-    void showMainWindow() override { present(); }
+    void showMainWindow() override;
     std::string caption() const override { return windowTitle().toStdString(); }
     void setCaption(const std::string& caption) override { setWindowTitle(toQt(caption)); }
     void showCount(CountBox box, const std::string& text) override;
@@ -45,6 +45,8 @@ private:
     /// A redraw gives way to any that begins while it yields.
     unsigned redrawsBegun = 0;
     bool isDrawing = false;
+    /// A redraw was asked for while the window was hidden.
+    bool redrawIsOwed = false;
 
     PerColumn<Picture*> columnPictures;
     Picture* picMain;

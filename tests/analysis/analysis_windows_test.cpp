@@ -1,6 +1,7 @@
 #include "analysis/wells.h"
 #include "base/scope.h"
 #include "platform/picture.h"
+#include "support/printed_pages.h"
 #include "support/window_test.h"
 
 namespace bandscope {
@@ -98,9 +99,7 @@ TEST_F(AnalysisWindows, WhatThePcaWritesIntoABoxReadsBackUnderAnyRegionalSetting
     EXPECT_EQ(textOf("frmPCAPrint.txtDepthMin"), "1234,5677");
 
     choose("frmPCA.mnuBlack");
-    RecordingSurface picture({400, 400});
-    loadMetafile(graphicsWorkFolder() / "LastPCA.WMF").play(picture);
-    EXPECT_EQ(picture.all<shape::Ellipse>().size(), 50u);
+    EXPECT_EQ(circlesIn("LastPCA.WMF").size(), 50u);
 }
 
 TEST_F(AnalysisWindows, ThePcaPlotsPrintsAndSaves)
@@ -167,6 +166,86 @@ TEST_F(AnalysisWindows, TheScoresBecomeTheWorkingData)
     EXPECT_THAT(textOf("frmPrintSetup.txtTitle"), HasSubstr("Principal Component Data - well.txt"));
     EXPECT_TRUE(window("frmPCA").isActiveWindow());
     EXPECT_EQ(feedback.statuses.back(), "Ready");
+}
+
+TEST_F(AnalysisWindows, AStripThatChangedBehindThePreviewIsDrawnWhenItComesBack)
+{
+    const std::function<void()> changes[] = {
+        [] {
+            choose("frmPrintPreview.mnuPopUpSmooth");
+            click("frmSmooth.cmdOK");
+            click("frmPrintPreview.Command2");
+        },
+        [this] {
+            dialogs.answerInput("1");
+            choose("frmPCA.mnuTransfer");
+        },
+    };
+    performPca();
+    for (const auto& change : changes) {
+        choose("mnuRedraw");
+        const QImage before = pictureIn("frmMain.picMain");
+        choose("mnuFilePrint");
+        change();
+        const QImage shown = pictureIn("frmMain.picMain");
+        EXPECT_NE(shown, before);
+        choose("mnuRedraw");
+        EXPECT_EQ(shown, pictureIn("frmMain.picMain"));
+    }
+}
+
+TEST_F(AnalysisWindows, ASecondClusterRunRecoloursNothingOfTheFirst)
+{
+    const auto cluster = [this](const char* count) {
+        choose("mnuCluster");
+        type("frmCluster.txtClusters", count);
+        startClusters([] {});
+    };
+    const auto pictures = [] {
+        choose("mnuRedraw");
+        choose("frmPCA.mnuClust");
+        choose("frmPlotter.mnuClust");
+        return std::array{pictureIn("frmMain.picMain"), pictureIn("frmPCA.picOut"),
+                          pictureIn("frmPlotter.Picture1")};
+    };
+    cluster("8");
+    buildWorkingRows();
+    choose("mnu3D");
+    performPca();
+    const std::array ofFirstRun = pictures();
+
+    cluster("3");
+    EXPECT_EQ(pictures(), ofFirstRun);
+    click("frmPCA.optHueset");
+    performPca();
+    EXPECT_EQ(pictures(), ofFirstRun);
+    dialogs.answerInput("1");
+    choose("frmPCA.mnuTransfer");
+    const QImage strip = pictureIn("frmMain.picMain");
+    EXPECT_EQ(countPixels(strip, {strip.width() - 5, 0, 1, strip.height()}, colours::black), 0);
+}
+
+TEST_F(AnalysisWindows, DepthLimitsThatAreLeftAloneLoseNoRow)
+{
+    // Two places round both ends inwards, and the shortest text of the first one's single is 1000.1062.
+    Table rows = wanderingLogs(50);
+    rows(0, 0) = 1000.10619;
+    for (std::size_t row = 1; row < 50; ++row)
+        rows(row, 0) += 1000.104;
+    loadRows(std::move(rows));
+    buildWorkingRows();
+
+    startClusters([] {});
+    EXPECT_THAT(textOf("frmCluster.txtOutput"), HasSubstr("50 out of"));
+    choose("mnuTriangle");
+    click("frmTriangle.Command1");
+    EXPECT_EQ(circlesIn("LastTrgl.WMF").size(), 50u);
+    performPca();
+    choose("frmPCA.mnuBlack");
+    EXPECT_EQ(circlesIn("LastPCA.WMF").size(), 50u);
+    dialogs.answerInput("1");
+    choose("frmPCA.mnuTransfer");
+    EXPECT_EQ(model.plot.dataDepthMin, 1000.10619);
 }
 
 TEST_F(AnalysisWindows, AClusterRunCannotBeStartedTwiceAndStopsWhenAskedTo)

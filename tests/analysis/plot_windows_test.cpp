@@ -13,7 +13,7 @@ using testing::IsEmpty;
 
 class PlotWindows : public WindowTest {
 protected:
-    static QImage cube() { return control<Picture>("frmPlotter.Picture1").image().copy(); }
+    static QImage cube() { return pictureIn("frmPlotter.Picture1"); }
 };
 
 TEST_F(PlotWindows, TheCubeTurnsBySlidersAndKeys)

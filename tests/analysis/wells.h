@@ -1,7 +1,9 @@
 #pragma once
 
+#include "graphics/metafile.h"
 #include "model/model.h"
 #include "model/replace.h"
+#include "support/recorders.h"
 
 #include <cmath>
 
@@ -38,6 +40,14 @@ inline void buildWorkingRows(std::size_t step = 1)
         set.rawRows.push_back(static_cast<std::int32_t>(row));
     }
     replaceWorkingData(std::move(set));
+}
+
+/// The points of the plot that was last written under this name.
+inline std::vector<shape::Ellipse> circlesIn(std::string_view metafile)
+{
+    RecordingSurface picture({400, 400});
+    loadMetafile(graphicsWorkFolder() / metafile).play(picture);
+    return picture.all<shape::Ellipse>();
 }
 
 } // namespace bandscope

@@ -17,7 +17,7 @@ class PreviewWindow : public WindowTest {
 protected:
     PreviewWindow() { choose("mnuFilePrint"); }
 
-    static QImage page() { return control<Picture>("frmPrintPreview.Picture1").image().copy(); }
+    static QImage page() { return pictureIn("frmPrintPreview.Picture1"); }
 
     void print()
     {

@@ -166,6 +166,9 @@ TEST_F(SetupWindow, ALogarithmNeedsAPositiveMinimum)
 TEST_F(SetupWindow, EveryWindowFollowsALoadedSettingsFile)
 {
     choose("mnuColoursGreen");
+    const QImage blank = pictureIn("frmGreen.Picture1");
+    click("frmGreen.Option2");
+    clickAt("frmGreen.Picture1", {60, 30});
     const Model start = model;
     model.columnCurve[1] = {{8, 4}, CurveKind::sigmoid, false, true, 6};
     model.mix.mixMode = MixMode::maximum;
@@ -175,11 +178,13 @@ TEST_F(SetupWindow, EveryWindowFollowsALoadedSettingsFile)
     choose("mnuSavePrint");
 
     model = start;
+    model.columnCurve[1] = {};
     feedback.statuses.clear();
     dialogs.answerFile(folder / "look.bsi");
     choose("mnuLoadPrint");
     EXPECT_THAT(dialogs.asked, ElementsAre("Export Print Format", "Open Print Settings"));
     EXPECT_TRUE(model == saved);
+    EXPECT_EQ(pictureIn("frmGreen.Picture1"), blank);
     EXPECT_EQ(textOf("frmPrintSetup.txtDepthScale"), ".5");
     EXPECT_TRUE(control<OptionButton>("frmColourRanges.optMixMax").isChecked());
     EXPECT_TRUE(control<OptionButton>("frmGreen.Option3").isChecked());

@@ -240,6 +240,11 @@ std::string RunningProgram::textOf(std::string_view path)
     return target.property("text").toString().toStdString();
 }
 
+QImage RunningProgram::pictureIn(std::string_view path)
+{
+    return control<Picture>(path).image().copy();
+}
+
 void RunningProgram::handleEvents()
 {
     // A change of the active window takes a second round to reach the controls.

@@ -43,6 +43,8 @@ public:
     static void clickCloseBox(std::string_view windowName);
     /// Of a label, a button, a text or combo box or a text area.
     static std::string textOf(std::string_view path);
+    /// A copy of what a picture shows now.
+    static QImage pictureIn(std::string_view path);
     static void handleEvents();
 
     TempFolder folder;

@@ -27,17 +27,18 @@ NumberBox::NumberBox(Form& window, const Layout& layout) : caption_(layout.capti
 
 double NumberBox::value() const
 {
-    return requireNumber(box_->contents(), caption_);
+    return isAsOffered() ? offered_->value : requireNumber(box_->contents(), caption_);
 }
 
 double NumberBox::leadingValue() const
 {
-    return leadingNumber(replaceAll(box_->contents(), regionalSeparators().decimal, "."));
+    return isAsOffered() ? offered_->value
+                         : leadingNumber(replaceAll(box_->contents(), regionalSeparators().decimal, "."));
 }
 
 void NumberBox::show(double value)
 {
-    box_->setContents(generalNumber(value, regionalSeparators()));
+    offer(value, generalNumber(value, regionalSeparators()));
 }
 
 void NumberBox::show(float value)
@@ -49,7 +50,18 @@ void NumberBox::show(float value)
 
 void NumberBox::showDepth(double depth)
 {
-    box_->setContents(formatNumber(depth, depthPattern, regionalSeparators()));
+    offer(depth, formatNumber(depth, depthPattern, regionalSeparators()));
+}
+
+void NumberBox::offer(double value, std::string text)
+{
+    box_->setContents(text);
+    offered_ = {value, std::move(text)};
+}
+
+bool NumberBox::isAsOffered() const
+{
+    return offered_ && offered_->text == box_->contents();
 }
 
 void RangeBoxes::showWorkingDepths()

@@ -10,6 +10,7 @@ namespace bandscope {
 double requireNumber(std::string_view text, std::string_view askedFor);
 
 /// A text box for one number, with its label. What it writes and what it reads follow the regional settings.
+/// A number that it was given is read back exactly for as long as the user leaves its rounded text alone.
 class NumberBox {
 public:
     struct Layout {
@@ -35,8 +36,17 @@ public:
     void showDepth(double depth);
 
 private:
+    struct Offer {
+        double value;
+        std::string text;
+    };
+
+    void offer(double value, std::string text);
+    bool isAsOffered() const;
+
     const char* caption_;
     TextBox* box_;
+    std::optional<Offer> offered_;
 };
 
 /// The boxes for the two ends of an interval.

@@ -61,7 +61,7 @@ Size frmPCAPrint::metafileSize() const
 
 Range frmPCAPrint::transferredDepths() const
 {
-    return {depths.min.leadingValue(), depths.max.leadingValue()};
+    return {toSingle(depths.min.leadingValue()), toSingle(depths.max.leadingValue())};
 }
 
 Colouring frmPCAPrint::printedColouring() const

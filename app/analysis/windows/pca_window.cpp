@@ -4,8 +4,7 @@
 #include "analysis/score_transfer.h"
 #include "analysis/windows/pca_preferences_window.h"
 #include "analysis/windows/plot_picture.h"
-#include "model/replace.h"
-#include "model/shell.h"
+#include "data/windows/new_working_data.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 
@@ -134,13 +133,7 @@ void frmPCA::mnuTransfer_Click()
 {
     const BusyPointer busy(*this);
     transferScores(pca.result, form<frmPCAPrint>().transferredDepths(), askSamplingStep);
-    shell().showCount(CountBox::workingRows, std::to_string(model.plot.plotLines()));
-    shell().redraw();
-    hide();
-    shell().showMainWindow();
-    setStatusReady();
-    shell().setupData();
-    shell().setCaption(workingDataCaption(WorkingSource::principalComponents));
+    showNewWorkingData(*this, WorkingSource::principalComponents);
     // It may have been closed during the redraw.
     if (isLoaded())
         present();

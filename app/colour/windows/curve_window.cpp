@@ -129,6 +129,8 @@ void CurveEditor::showCurveSettings()
     if (stored.curveStepped)
         Text1->setContents(std::to_string(stored.curveSteps));
     enableStepControls();
+    Picture1->clear();
+    sigmoidPoints.restart();
 }
 
 void CurveEditor::Option1_Click()

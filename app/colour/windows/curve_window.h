@@ -11,7 +11,8 @@ class CurveEditor : public Form {
 public:
     /// Repaints the colour scale strip.
     void drawscale();
-    /// Makes the controls show the column's kind, flags and band count, without changing the curve.
+    /// Makes the controls show the column's kind, flags and band count, without changing the curve. What
+    /// was drawn or half placed for an earlier curve goes.
     void showCurveSettings();
 
 protected:

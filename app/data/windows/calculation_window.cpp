@@ -1,6 +1,7 @@
 #include "data/windows/calculation_window.h"
 
 #include "base/number_text.h"
+#include "data/windows/new_working_data.h"
 #include "model/model.h"
 #include "model/shell.h"
 

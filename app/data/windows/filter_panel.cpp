@@ -1,9 +1,5 @@
 #include "data/windows/filter_panel.h"
 
-#include "base/number_text.h"
-#include "model/model.h"
-#include "model/shell.h"
-
 namespace bandscope {
 namespace {
 
@@ -81,19 +77,6 @@ RowFilter FilterPanel::filter() const
         filter.ranges[column] = columns_[column]->limits();
     }
     return filter;
-}
-
-void showNewWorkingData(Form& buildWindow, WorkingSource source)
-{
-    const std::size_t rows = model.plot.plotLines();
-    shell().showCount(CountBox::workingRows,
-                      source == WorkingSource::raw ? std::to_string(rows) : signedNumber(rows));
-    shell().setCaption(workingDataCaption(source));
-    shell().setupData();
-    buildWindow.hide();
-    shell().showMainWindow();
-    shell().redraw();
-    setStatusReady();
 }
 
 } // namespace bandscope

@@ -2,7 +2,6 @@
 
 #include "data/windows/range_group.h"
 #include "data/working_set.h"
-#include "model/replace.h"
 
 namespace bandscope {
 
@@ -35,8 +34,5 @@ private:
     PerColumn<std::unique_ptr<RangeGroup>> columns_;
     TextBox* frequency_;
 };
-
-/// What follows a build: its window makes way for the main window, which shows the new working data.
-void showNewWorkingData(Form& buildWindow, WorkingSource source);
 
 } // namespace bandscope

@@ -1,5 +1,6 @@
 #include "data/windows/select_logs_window.h"
 
+#include "data/windows/new_working_data.h"
 #include "model/model.h"
 
 namespace bandscope {
