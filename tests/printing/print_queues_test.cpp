@@ -3,6 +3,9 @@
 #include "support/printed_pages.h"
 #include "support/window_test.h"
 
+#include <QDoubleSpinBox>
+#include <QPageLayout>
+
 #include <map>
 
 namespace bandscope {
@@ -99,6 +102,25 @@ TEST_F(PrintQueues, EveryRowLiesWhereThePrinterCanPutInk)
         }
         EXPECT_NEAR(length / pixelsPerMillimetre, 700, 1);
     }
+}
+
+TEST_F(PrintQueues, TheMarginsThatTheUserSetsHoldForThatJob)
+{
+    dialogs.improvise = [](QDialog& properties) {
+        properties.findChild<QComboBox*>("unitCombo")->setCurrentIndex(QPageLayout::Millimeter);
+        properties.findChild<QDoubleSpinBox*>("topMargin")->setValue(50);
+        properties.accept();
+        return true;
+    };
+    const auto openProperties = [](QDialog& dialog) {
+        dialog.findChild<QPushButton*>("properties")->click();
+    };
+    const auto topOf = [](const std::vector<QImage>& pages) {
+        return inkedPart(pages.at(0)).top() / pixelsPerMillimetre;
+    };
+    // The colour key stands 20 mm below the margin.
+    EXPECT_NEAR(topOf(print(Subject::sheet, "inkjet", openProperties)), 50 + 20, 0.5);
+    EXPECT_NEAR(topOf(print(Subject::sheet, "inkjet")), 12.7 + 20, 0.5);
 }
 
 TEST_F(PrintQueues, NoJobDependsOnAnEarlierOne)
