@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
+#include <numeric>
 
 namespace bandscope {
 namespace {
@@ -108,10 +108,16 @@ PcaResult analyse(Sample sample, DataSource source, const Report& report)
 
 std::optional<std::size_t> workingRowAt(double depth)
 {
-    const auto rows = std::views::iota(std::size_t{0}, model.plot.plotLines());
-    const auto found = std::ranges::partition_point(
-        rows, [depth](std::size_t row) { return model.plot.depth(row) < depth; });
-    return found != rows.end() && model.plot.depth(*found) == depth ? std::optional(*found) : std::nullopt;
+    std::size_t first = 0;
+    for (std::size_t end = model.plot.plotLines(); first < end;) {
+        const std::size_t middle = std::midpoint(first, end);
+        if (model.plot.depth(middle) < depth)
+            first = middle + 1;
+        else
+            end = middle;
+    }
+    return first < model.plot.plotLines() && model.plot.depth(first) == depth ? std::optional(first)
+                                                                              : std::nullopt;
 }
 
 } // namespace

@@ -130,7 +130,7 @@ std::size_t countColumns(std::string_view line, Delimiter delimiter)
     // A narrow count and no branch, so that the compiler tests many characters at once.
     std::uint32_t count = line.starts_with(sectionMark) ? 0 : 1;
     for (std::size_t at = 1; at + 1 < line.size(); ++at)
-        count += (line[at] == mark) & (line[at + 1] != mark);
+        count += std::uint32_t{line[at] == mark} & std::uint32_t{line[at + 1] != mark};
     return count;
 }
 

@@ -5,16 +5,13 @@
 #include "platform/application.h"
 #include "shell/artwork.h"
 
-#include <algorithm>
-
 namespace bandscope {
 namespace {
 
-bool differOnlyInNumbers(std::string_view a, std::string_view b)
+std::string withoutNumbers(std::string text)
 {
-    const auto words =
-        std::views::filter([](char c) { return (c < '0' || c > '9') && c != '-' && c != '.'; });
-    return std::ranges::equal(a | words, b | words);
+    std::erase_if(text, [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; });
+    return text;
 }
 
 template <typename Window>
@@ -55,7 +52,7 @@ frmStatus::frmStatus() : Form("frmStatus", programName, {5415, 540}, {.border = 
 
 void frmStatus::showText(const std::string& text)
 {
-    const bool sameTask = differOnlyInNumbers(text, latestText);
+    const bool sameTask = withoutNumbers(text) == withoutNumbers(latestText);
     latestText = text;
     if (sameTask)
         throttle.paintSoon();
