@@ -16,8 +16,7 @@ namespace {
 constexpr int menuBarHeight = 24;
 
 /// A window is loaded from the start of its constructor, and owned from the end of it.
-/// Neither list is ever destroyed: when the display is lost Qt calls exit, and by then no window can be taken
-/// down.
+/// Neither list is ever destroyed: Qt calls exit when the display is lost, and no window can be closed then.
 auto& loaded = *new std::vector<Form*>;
 auto& owned = *new std::vector<std::unique_ptr<Form>>;
 bool exitWhenNoneIsLeft = false;

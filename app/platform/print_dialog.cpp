@@ -3,27 +3,10 @@
 #include "platform/dialogs.h"
 #include "platform/events.h"
 
-#include <QComboBox>
 #include <QPrintDialog>
 
 namespace bandscope {
 namespace {
-
-/// Led straight from one queue to another, a printer keeps the first one's margins and its lack of colour. By
-/// way of PDF it starts from the new one's own.
-void startAfreshOn(QPrinter& printer, const QString& queue)
-{
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPrinterName(queue);
-}
-
-void followChoiceOfQueue(QPrintDialog& dialog)
-{
-    if (auto* const queues = dialog.findChild<QComboBox*>("printers")) {
-        QObject::connect(queues, &QComboBox::currentIndexChanged, &dialog,
-                         [printer = dialog.printer()] { startAfreshOn(*printer, printer->printerName()); });
-    }
-}
 
 /// Where CUPS could pick the pages, Qt offers ranges whatever the options say, and does so as it opens.
 void hidePageRanges(QPrintDialog& dialog)
@@ -43,17 +26,18 @@ bool choosePrinter(QPrinter& printer)
 {
     static QString lastQueue;
     static QString lastFile;
-    if (!lastQueue.isEmpty() || !lastFile.isEmpty())
-        startAfreshOn(printer, lastQueue);
-    if (!lastFile.isEmpty())
+    if (!lastFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(lastFile);
+    } else if (!lastQueue.isEmpty()) {
+        printer.setPrinterName(lastQueue);
+    }
 
     QPrintDialog dialog(&printer, dialogParent());
     dialog.setObjectName("dlgPrint");
     dialog.setWindowTitle("Print image");
     // On a machine without a printer, printing to a PDF file is how one prints.
     dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintShowPageSize);
-    followChoiceOfQueue(dialog);
     hidePageRanges(dialog);
     if (runDialog(dialog) != QDialog::Accepted)
         return false;

@@ -158,6 +158,17 @@ TEST_F(PrintQueues, TheDialogOffersTheLastPrinterAndNoPageRanges)
     EXPECT_EQ(printedPages(server->jobs().back(), dotsPerInch).at(0).size(), a4);
 }
 
+TEST_F(PrintQueues, ReverseSendsTheLastPageFirst)
+{
+    std::vector<QImage> pages = print(Subject::sheet, "laser");
+    ASSERT_EQ(pages.size(), 2u);
+    std::ranges::reverse(pages);
+    const auto tickReverse = [](QDialog& dialog) {
+        dialog.findChild<QCheckBox*>("reverse")->setChecked(true);
+    };
+    EXPECT_TRUE(print(Subject::sheet, "laser", tickReverse) == pages);
+}
+
 TEST_F(PrintQueues, AJobThatIsNotTakenIsReportedAndTheNextOneWorks)
 {
     const std::pair<std::function<void(QDialog&)>, std::function<void()>> troubles[] = {
