@@ -30,6 +30,29 @@ TEST_F(ColourWindows, FitTheirCaptions)
     }
 }
 
+TEST_F(ColourWindows, EachEditorSetsTheCurveOfItsOwnColumn)
+{
+    PerColumn<ColumnCurve> expected;
+    const PerColumn<std::string> colourNames{"Red", "Green", "Blue"};
+    for (std::size_t column = 0; column < columnCount; ++column) {
+        const std::string editor = "frm" + colourNames[column];
+        choose("mnuColours" + colourNames[column]);
+        click(editor + ".Check1");
+        expected[column] = {.curveCoef = {1, -1}, .curveReversed = true};
+        for (const auto& [option, kind] : {std::pair{".Option3", CurveKind::sigmoid},
+                                           {".Option2", CurveKind::quadratic},
+                                           {".Option1", CurveKind::linear}}) {
+            click(editor + option);
+            expected[column].curveKind = kind;
+            EXPECT_EQ(model.columnCurve, expected) << editor << option;
+        }
+        click(editor + ".Check2");
+        expected[column].curveStepped = true;
+        expected[column].curveSteps = 4;
+        EXPECT_EQ(model.columnCurve, expected) << editor;
+    }
+}
+
 TEST_F(ColourWindows, AQuadraticGoesThroughTheClickedPoint)
 {
     choose("mnuColoursRed");
@@ -111,6 +134,32 @@ TEST_F(ColourWindows, ColoursReachTheModelOnlyWhenApplied)
     EXPECT_THAT(feedback.statuses,
                 testing::IsSupersetOf({"Drawing example screen", "Updating Colour Scales"}));
     EXPECT_FALSE(isShown("frmColourRanges") || isShown("frmRed"));
+}
+
+TEST_F(ColourWindows, EachButtonAndOptionSetsItsPartOfTheMix)
+{
+    choose("mnuColoursSet");
+    ColourMix expected;
+    const auto check = [&](const std::string& name) {
+        click("frmColourRanges." + name);
+        click("frmColourRanges.cmdApply");
+        EXPECT_EQ(model.mix, expected) << name;
+    };
+    for (std::size_t column = 0; column < columnCount; ++column) {
+        const std::string stem = "cmdCol" + std::to_string(column + 1);
+        dialogs.answerColour(expected.colourEnds[column].low = rgb(1, 2, 3));
+        check(stem + "Min");
+        dialogs.answerColour(expected.colourEnds[column].high = rgb(4, 5, 6));
+        check(stem + "Max");
+        expected.colourEnds[column] = defaultColourEnds[column];
+        check(stem + "Def");
+    }
+    for (const auto& [name, mode] : {std::pair{"optMixAve", MixMode::average},
+                                     {"optMixMax", MixMode::maximum},
+                                     {"optMixOr", MixMode::logicalOr}}) {
+        expected.mixMode = mode;
+        check(name);
+    }
 }
 
 TEST_F(ColourWindows, AMixModeThatCannotBeChosenIsKept)

@@ -36,7 +36,7 @@ TEST_F(LoadingWindows, PreviewFollowsTheSkipBoxAndTheDelimiter)
 
 TEST_F(LoadingWindows, AnEndlessTitleIsLoadedWholeButListedInPart)
 {
-    importWell(std::string(100'000, 'x') + "\n1\n");
+    importWell(std::string("\n1\n").insert(0, 100'000, 'x'));
     EXPECT_EQ(model.raw.rawTitles.at(0).size(), 100'000);
     EXPECT_LT(selectedEntry("frmSelectLogs.lstLeft").size(), 5000);
 }

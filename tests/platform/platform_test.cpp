@@ -2,6 +2,7 @@
 #include "platform/printer.h"
 #include "support/window_test.h"
 
+#include <QAbstractEventDispatcher>
 #include <QTest>
 
 namespace bandscope {
@@ -31,6 +32,16 @@ protected:
     {
         form<frmTrial>().action = std::move(action);
         press("frmTrial.txtFirst", Qt::Key_Return);
+    }
+
+    /// Enough for an event to bring on another, and that one a third.
+    static void yieldOften(Input input)
+    {
+        for (int round = 0; round < 5; ++round) {
+            // Off screen, Qt looks for input only once it has been woken.
+            QAbstractEventDispatcher::instance()->wakeUp();
+            yieldToEvents(input);
+        }
     }
 
     void print(const std::function<void(Surface&)>& draw)
@@ -63,11 +74,31 @@ TEST_F(Platform, AWindowClosedDuringItsOwnHandlerOutlastsIt)
 {
     const QPointer<Form> trial = &window("frmTrial");
     pressOk([&] {
-        clickCloseBox("frmTrial");
-        yieldToEvents(Input::accepted);
+        // The close is an event of its own, after which the window's destruction is due in a later yield.
+        QMetaObject::invokeMethod(trial, &QWidget::close, Qt::QueuedConnection);
+        yieldOften(Input::accepted);
         EXPECT_TRUE(trial && !trial->isLoaded());
     });
     EXPECT_FALSE(trial);
+}
+
+TEST_F(Platform, InputThatIsHeldWaitsForAYieldThatAcceptsIt)
+{
+    Form& trial = window("frmTrial");
+    trial.move(400, 100);
+    handleEvents();
+    int moves = 0;
+    trial.onMouseMove(&control("frmTrial.txtSecond"), [&](Point) { ++moves; });
+    pressOk([&] {
+        // Unlike a simulated click, this waits in the window system's queue as real input does.
+        QCursor::setPos(control("frmTrial.txtSecond").mapToGlobal(QPoint(9, 9)));
+        // What runs within a held yield cannot let input in either.
+        QTimer::singleShot(0, qApp, [] { yieldToEvents(Input::accepted); });
+        yieldOften(Input::held);
+        EXPECT_EQ(moves, 0);
+        yieldOften(Input::accepted);
+        EXPECT_GT(moves, 0);
+    });
 }
 
 TEST_F(Platform, TypingReplacesTheTextOfABoxThatWasJustClicked)

@@ -82,6 +82,17 @@ TEST_F(PreviewWindow, FollowsTheSetupAndTheColourWindows)
     EXPECT_NE(page(), landscape);
 }
 
+TEST_F(PreviewWindow, EachExportButtonWritesItsKindOfBitmap)
+{
+    for (const auto& [button, width] :
+         {std::pair{"frmPrintPreview.Command4", 227}, {"frmPrintPreview.Command5", 699}}) {
+        dialogs.answerFile(folder / "sheet.bmp");
+        click(button);
+        dialogs.takeMessages();
+        EXPECT_EQ(QImage(toQt(pathText(folder / "sheet.bmp"))).width(), width) << button;
+    }
+}
+
 TEST_F(PreviewWindow, ShowsTheMetafileUntilTheNextRefresh)
 {
     const QImage drawn = page();

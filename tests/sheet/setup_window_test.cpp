@@ -97,6 +97,22 @@ TEST_F(SetupWindow, EachControlSetsItsField)
                                                 colours::blue, colours::red}));
 }
 
+TEST_F(SetupWindow, EachCheckBoxTurnsOverItsFieldAlone)
+{
+    // Boxes that begin alike could be swapped unnoticed if all were clicked at once.
+    Model expected = model;
+    const std::pair<const char*, bool*> checks[] = {
+        {"chkColourColumns", &expected.print.colourColumns}, {"chkDrawLine", &expected.print.drawLine},
+        {"chkColourLine", &expected.print.colourLine},       {"chkExtraLine", &expected.extraStyle.extraLine},
+        {"chkExtraFill", &expected.extraStyle.extraFill},    {"chkRedMax", &expected.columnStyle[0].clipMax}};
+    for (const auto& [name, field] : checks) {
+        click(at(name));
+        applyOnly();
+        *field = !*field;
+        EXPECT_TRUE(model == expected) << name;
+    }
+}
+
 TEST_F(SetupWindow, ApplyingWithoutEditsChangesNothing)
 {
     model.print.lineStep = 0.00004;

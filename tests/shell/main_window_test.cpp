@@ -1,6 +1,7 @@
 #include "colour/row_colours.h"
 #include "model/replace.h"
 #include "platform/picture.h"
+#include "support/printed_pages.h"
 #include "support/window_test.h"
 
 #include <QScreen>
@@ -47,6 +48,61 @@ TEST_F(MainWindow, StartsWithTheExampleStripAndTheStatusBox)
     choose("mnuStats");
     EXPECT_THAT(dialogs.takeMessages(),
                 ElementsAre(HasSubstr("Plot data - 1000 data lines.\n\nMemory used - 94.5 KB")));
+}
+
+TEST_F(MainWindow, EachPictureShowsItsOwnLog)
+{
+    WorkingSet set{.source = WorkingSource::principalComponents, .ranges = {{{0, 4}, {0, 8}, {0, 12}}}};
+    for (double depth = 0; depth < 4; ++depth)
+        set.rows.appendRow({depth, 1, 4, 9});
+    replaceWorkingData(std::move(set));
+    choose("mnuRedraw");
+    const std::tuple<const char*, Colour, double> bars[] = {{"frmMain.picRed", rgb(63, 0, 0), 0.25},
+                                                            {"frmMain.picGreen", rgb(0, 127, 0), 0.5},
+                                                            {"frmMain.picBlue", rgb(0, 0, 191), 0.75}};
+    for (const auto& [name, colour, share] : bars) {
+        const QImage bar = pictureIn(name);
+        EXPECT_NEAR(countPixels(bar, {0, 50, bar.width(), 1}, colour), share * bar.width(), 2) << name;
+    }
+}
+
+TEST_F(MainWindow, EachWayToAWindowOpensThatWindow)
+{
+    const std::tuple<void (*)(std::string_view), const char*, const char*> ways[] = {
+        {choose, "mnuColoursRed", "frmRed"},
+        {choose, "mnuColoursGreen", "frmGreen"},
+        {choose, "mnuColoursBlue", "frmBlue"},
+        {doubleClick, "frmMain.picRed", "frmRed"},
+        {doubleClick, "frmMain.picGreen", "frmGreen"},
+        {click, "frmStatus.Command1", "frmRed"},
+        {click, "frmStatus.Command3", "frmBlue"},
+        {choose, "mnuFilePrint", "frmPrintPreview"},
+        {choose, "frmPrintPreview.mnuPopUpSmooth", "frmSmooth"},
+        {choose, "frmPrintPreview.mnuPopUpFilter", "frmSelectLogs"},
+        {choose, "frmPrintPreview.mnuPopUpCalc", "frmCalcs"},
+        {choose, "frmPrintPreview.mnuPopUpData", "frmData"},
+        {choose, "frmPrintPreview.mnuPopUpLeft", "frmRed"},
+        {choose, "frmPrintPreview.mnuPopUpMiddle", "frmGreen"},
+        {choose, "frmPrintPreview.mnuPopUpRight", "frmBlue"},
+    };
+    for (const auto& [use, way, name] : ways) {
+        use(way);
+        ASSERT_TRUE(isShown(name)) << way;
+        if (way != std::string_view("mnuFilePrint"))
+            clickCloseBox(name);
+    }
+}
+
+TEST_F(MainWindow, EachMenuCheckTurnsItsOptionOver)
+{
+    for (const auto& [entry, option] : {std::pair{"mnuFileExportDepth", &Options::printDataValues},
+                                        {"mnuAutoScale", &Options::automaticDepthScale}}) {
+        Options expected = model.options;
+        expected.*option = false;
+        choose(entry);
+        EXPECT_EQ(model.options, expected) << entry;
+        EXPECT_FALSE(window("frmMain").menuItem(entry).isChecked()) << entry;
+    }
 }
 
 TEST_F(MainWindow, RedrawsOnRequestWhileAutomaticRedrawIsOff)

@@ -88,6 +88,27 @@ TEST_F(Stressmc, ReportsTheStatisticsOfTheSamplesItDrew)
     }
 }
 
+TEST_F(Stressmc, EachSpreadAloneScattersTheStressesByItsOwnMeasure)
+{
+    // A quarter of all draws lie more than 1.177 spreads below their mean, and a quarter as far above.
+    constexpr float step = 1.177f * 0.01f;
+    const float bulk = stressmc::bulkDensityAt({0.5f, 2.7f, 1}, 1000);
+    const std::tuple<const char*, stressmc::Rock, float> upperQuartiles[] = {
+        {"0.5 0.01 2.7 0 1 0 0", {0.5f + step, 2.7f, 1}, bulk},
+        {"0.5 0 2.7 0.01 1 0 0", {0.5f, 2.7f - step, 1}, bulk},
+        {"0.5 0 2.7 0 1 0.01 0", {0.5f, 2.7f, 1 - step}, bulk},
+        {"0.5 0 2.7 0 1 0 0.01", {0.5f, 2.7f, 1}, bulk + step},
+    };
+    for (const auto& [row, rock, density] : upperQuartiles) {
+        write("well.txt", std::string("1 0 800 1000 ") + row + " 0");
+        Random random(7);
+        std::ostringstream console;
+        stressmc::runMonteCarlo({path("well"), "50000", "50"}, random, console);
+        const double p75 = std::stod(split(split(read("well.dat"), '\n').at(3), '\t').at(5));
+        EXPECT_NEAR((p75 - 1000) / (stressmc::effectiveStress(rock, density) - 1000), 1, 0.03) << row;
+    }
+}
+
 TEST_F(Stressmc, WritesEveryCounterOfALongHistogram)
 {
     write("well.txt", "1 0\n" + certainRow);
