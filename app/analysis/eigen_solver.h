@@ -16,7 +16,7 @@ struct EigenPairs {
 /// converge the user is told, and the values reached are returned.
 ///
 /// The sign of each eigenvector, and so the look of every plot of scores, follows from the exact order of the
-/// rotations. Another method would be just as right and would mirror users' diagrams.
+/// rotations. Another method would be just as right, but might mirror the diagram.
 EigenPairs jacobiEigen(Table matrix);
 
 /// Largest eigenvalue first. Of equal ones the last comes to the front.

@@ -161,8 +161,7 @@ void ReplacementFile::commit()
     const int descriptor = fileno(file_.get());
     if (const auto earlier = statusOfOrdinaryFile(target_))
         takeAccessRights(descriptor, *earlier);
-    // Otherwise a power cut could leave the new name on an empty file. EINVAL is from a disk that cannot do
-    // it.
+    // Or a power cut could leave the name on an empty file. A disk that cannot flush answers EINVAL.
     if ((fsync(descriptor) != 0 && errno != EINVAL) || std::fclose(file_.release()) != 0)
         fail(lastError());
 

@@ -12,25 +12,33 @@
 namespace bandscope {
 namespace {
 
-/// In the order of calcNames.
+/// A name that is not among calcNames does not compile.
+consteval std::size_t channelNamed(std::string_view name)
+{
+    std::size_t channel = 0;
+    while (calcNames.at(channel) != name)
+        ++channel;
+    return channel;
+}
+
 enum CalcChannel : std::size_t {
-    depth,
-    gammaRay,
-    densityPorosity,
-    wyllieLimestone,
-    wyllieMudstone,
-    powerLawLimestone,
-    powerLawMudstone,
-    archieM,
-    archieM75,
-    matrixTimePowerLaw,
-    matrixTimeWyllie,
-    dLog,
-    boundWater,
-    density,
-    sonic,
-    resistivity,
-    neutron,
+    depth = channelNamed("Depth"),
+    gammaRay = channelNamed("Gamma Ray"),
+    densityPorosity = channelNamed("Porosity (Dens)"),
+    wyllieLimestone = channelNamed("Wyllie Limestone Porosity"),
+    wyllieMudstone = channelNamed("Wyllie Mudstone Porosity"),
+    powerLawLimestone = channelNamed("R-C Limestone Porosity"),
+    powerLawMudstone = channelNamed("R-C Mudstone Porosity"),
+    archieM = channelNamed("Archie m"),
+    archieM75 = channelNamed("Archie m75"),
+    matrixTimePowerLaw = channelNamed("DTma R-C"),
+    matrixTimeWyllie = channelNamed("DTma Wyllie"),
+    dLog = channelNamed("D Log"),
+    boundWater = channelNamed("Bound Water"),
+    density = channelNamed("Density"),
+    sonic = channelNamed("Sonic"),
+    resistivity = channelNamed("Resistivity"),
+    neutron = channelNamed("Neutron"),
 };
 
 using CalcRow = std::array<double, calcChannels>;

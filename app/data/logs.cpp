@@ -44,6 +44,14 @@ std::size_t rowStride(double frequency)
     return floored<std::uint32_t>(frequency);
 }
 
+Range depthExtent(const Table& rows, std::size_t depthChannel)
+{
+    Range extent{rows(0, depthChannel), rows(0, depthChannel)};
+    for (std::size_t row = 1, count = rows.rows(); row < count; ++row)
+        extent.include(rows(row, depthChannel));
+    return extent;
+}
+
 bool isInDepthOrder(const Table& rows, std::size_t depthChannel)
 {
     for (std::size_t row = 1, count = rows.rows(); row < count; ++row) {

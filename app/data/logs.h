@@ -30,6 +30,9 @@ LogSet workingLogs();
 /// The distance between the rows that a typed frequency picks. Refuses a frequency below 1.
 std::size_t rowStride(double frequency);
 
+/// From the least depth to the greatest, of one or more rows in any order.
+Range depthExtent(const Table& rows, std::size_t depthChannel);
+
 /// Whether no row lies above the one before it.
 bool isInDepthOrder(const Table& rows, std::size_t depthChannel);
 

@@ -67,7 +67,7 @@ SmoothingBackup replaceWithSmoothedValues(Table rows, Table points);
 /// Refuses a backup that is not current.
 void restoreUnsmoothedValues(SmoothingBackup backup);
 
-/// The points alone. The three after it also set what their kind of points calls for.
+/// The points alone, with no setting of their column.
 void replaceExtraData(ExtraDataSet extra);
 void replaceWithExtraFile(Table points, std::string fileTitle);
 /// The extra column takes the log's title and extremes, on a linear scale, and the curves' depth step.

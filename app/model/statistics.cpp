@@ -7,9 +7,8 @@
 namespace bandscope {
 namespace {
 
-// The estimate has always measured a table by the distance between its first and last index in each
-// direction, and counted the spare row or column that some loaders allow for. Users compare its figures,
-// so the arithmetic stays.
+// The estimate measures a table by the distance between its first and last index in each direction. Data from
+// a binary file or an extra file count with a spare row and column.
 
 float elementCount2D(std::size_t rows, std::size_t columns)
 {

@@ -90,8 +90,8 @@ double sheetDepthOf(std::size_t row)
 
 bool isInDepthWindow(double depth)
 {
-    return Range{toSingle(model.depthAxis.printDepthMin), toSingle(model.depthAxis.printDepthMax)}.contains(
-        depth);
+    const Range window{toSingle(model.depthAxis.printDepthMin), toSingle(model.depthAxis.printDepthMax)};
+    return window.contains(depth);
 }
 
 /// The rest of a band that the page before had to cut off.

@@ -29,7 +29,7 @@ struct Settings {
 using Field =
     std::variant<std::string*, bool*, std::int16_t*, Colour*, float*, double*, CurveKind*, MixMode*>;
 
-/// The file's lines in their order, which stored files rely on. The comments give line numbers.
+/// The file's lines in their order. The comments give line numbers.
 std::vector<Field> linesOf(Settings& settings)
 {
     auto& [styles, axis, print, extra] = settings.page;

@@ -16,7 +16,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// A failure whose text is a whole message, line ends included, that scripts may match byte for byte.
+/// A failure whose text is a whole message, line ends included. It is reported as it stands.
 class VerbatimFailure : public Failure {
 public:
     using Failure::Failure;

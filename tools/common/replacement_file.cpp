@@ -69,8 +69,7 @@ void ReplacementFile::commit()
 
     const int descriptor = fileno(file_.get());
     takeAccessRights(descriptor, target_);
-    // Otherwise a power cut could leave the new name on an empty file. EINVAL is from a disk that cannot do
-    // it.
+    // Or a power cut could leave the name on an empty file. A disk that cannot flush answers EINVAL.
     if (std::fflush(file_.get()) != 0 || (fsync(descriptor) != 0 && errno != EINVAL))
         throw systemFailure("write", path_);
     closeOutput(std::move(file_), path_);

@@ -34,10 +34,7 @@ double askDepth(std::string_view prompt, double offered)
 
 ExportedRows askRows(const Table& rows, std::size_t depthChannel)
 {
-    // The rows are in order of depth only once they have been filtered.
-    Range offered{rows(0, depthChannel), rows(0, depthChannel)};
-    for (std::size_t row = 1; row < rows.rows(); ++row)
-        offered.include(rows(row, depthChannel));
+    const Range offered = depthExtent(rows, depthChannel);
     return {.stride = rowStride(leadingNumber(required(inputBox("Frequency of filter", "1")))),
             .depthChannel = depthChannel,
             .depths = {askDepth("Minimum Depth", offered.min), askDepth("Maximum Depth", offered.max)}};
