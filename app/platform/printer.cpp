@@ -7,7 +7,10 @@
 #include "platform/print_dialog.h"
 #include "platform/shape_painter.h"
 
+#include <QDir>
 #include <QFile>
+#include <QPrintEngine>
+#include <QTemporaryFile>
 
 #ifdef BANDSCOPE_HAS_CUPS
 #include <cups/cups.h>
@@ -142,17 +145,6 @@ void send(const Pages& pages, QPrinter& printer)
         throw PrinterProblem();
 }
 
-void sendToQueue(const Pages& pages, QPrinter& printer)
-{
-    send(pages, printer);
-#ifdef BANDSCOPE_HAS_CUPS
-    // Handing the job over is the last thing that Qt does, and it drops the server's answer.
-    if (const ipp_status_t answer = cupsLastError();
-        answer < IPP_STATUS_OK || answer > IPP_STATUS_OK_EVENTS_COMPLETE)
-        throw PrinterProblem();
-#endif
-}
-
 /// Qt does not notice a full disk, but then the file lacks its last line.
 bool isWholePdf(const QString& name)
 {
@@ -161,6 +153,91 @@ bool isWholePdf(const QString& name)
     return file.open(QIODevice::ReadOnly) && file.size() > tail && file.seek(file.size() - tail) &&
            file.readAll().contains("%%EOF");
 }
+
+#ifdef BANDSCOPE_HAS_CUPS
+
+/// What the printer dialog chose for the job, as the server takes it.
+class JobOptions {
+public:
+    explicit JobOptions(const QPrinter& queue)
+    {
+        add("media", queue.pageLayout().pageSize().key().toUtf8());
+        if (queue.copyCount() > 1) {
+            add("copies", QByteArray::number(queue.copyCount()));
+            if (queue.collateCopies())
+                add("Collate", "True");
+        }
+        add("sides", sidesOf(queue));
+        // Such as the pages to print, or the choices of the printer's own properties. Qt keeps them under a
+        // key that it does not publish.
+        constexpr auto choicesKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+        const QStringList choices = queue.printEngine()->property(choicesKey).toStringList();
+        for (qsizetype i = 0; i + 1 < choices.size(); i += 2)
+            add(choices[i].toUtf8(), choices[i + 1].toUtf8());
+    }
+    ~JobOptions() { cupsFreeOptions(count_, options_); }
+
+    JobOptions(const JobOptions&) = delete;
+    JobOptions& operator=(const JobOptions&) = delete;
+
+    int count() const { return count_; }
+    cups_option_t* options() const { return options_; }
+
+private:
+    static QByteArray sidesOf(const QPrinter& queue)
+    {
+        const bool portrait = queue.pageLayout().orientation() == QPageLayout::Portrait;
+        switch (queue.duplex()) {
+        case QPrinter::DuplexNone: return "one-sided";
+        case QPrinter::DuplexAuto: return portrait ? "two-sided-long-edge" : "two-sided-short-edge";
+        case QPrinter::DuplexLongSide: return "two-sided-long-edge";
+        case QPrinter::DuplexShortSide: return "two-sided-short-edge";
+        }
+        return "one-sided";
+    }
+
+    void add(const QByteArray& name, const QByteArray& value)
+    {
+        count_ = cupsAddOption(name.constData(), value.constData(), count_, &options_);
+    }
+
+    int count_ = 0;
+    cups_option_t* options_ = nullptr;
+};
+
+/// Qt would write the job to a temporary file without checking a single write, and send the server whatever
+/// landed there. So the job is written here, checked, and only then handed over.
+void sendToQueue(const Pages& pages, QPrinter& queue)
+{
+    QTemporaryFile spool(QDir::tempPath() + "/bandscope-XXXXXX.pdf");
+    if (!spool.open())
+        throw PrinterProblem();
+    QPrinter job(QPrinter::HighResolution);
+    job.setOutputFormat(QPrinter::PdfFormat);
+    job.setOutputFileName(spool.fileName());
+    job.setDocName(queue.docName());
+    job.setPageLayout(queue.pageLayout());
+    job.setPageOrder(queue.pageOrder());
+    send(pages, job);
+    if (!isWholePdf(spool.fileName()))
+        throw PrinterProblem();
+
+    // The server knows a queue by its name, and not by that of an instance of it ("queue/instance").
+    const QByteArray name = queue.printerName().section('/', 0, 0).toUtf8();
+    const JobOptions options(queue);
+    if (cupsPrintFile(name.constData(), QFile::encodeName(spool.fileName()).constData(),
+                      queue.docName().toUtf8().constData(), options.count(), options.options()) == 0)
+        throw PrinterProblem();
+}
+
+#else
+
+void sendToQueue(const Pages& pages, QPrinter& queue)
+{
+    send(pages, queue);
+}
+
+#endif
 
 void sendToFile(const Pages& pages, QPrinter& printer)
 {

@@ -5,8 +5,12 @@
 
 #include <QDoubleSpinBox>
 #include <QPageLayout>
+#include <QRadioButton>
+#include <QSpinBox>
 
 #include <map>
+
+#include <sys/resource.h>
 
 namespace bandscope {
 namespace {
@@ -181,6 +185,65 @@ TEST_F(PrintQueues, AJobThatIsNotTakenIsReportedAndTheNextOneWorks)
         EXPECT_FALSE(print(Subject::sheet, "file").empty());
         cure();
         EXPECT_FALSE(print(Subject::sheet, "laser").empty());
+    }
+}
+
+TEST_F(PrintQueues, WhatTheDialogSetsReachesTheServer)
+{
+    const auto chooseJobOptions = [](QDialog& dialog) {
+        dialog.findChild<QSpinBox*>("copies")->setValue(3);
+        dialog.findChild<QCheckBox*>("collate")->setChecked(true);
+        dialog.findChild<QRadioButton*>("duplexShort")->setChecked(true);
+        dialog.findChild<QComboBox*>("pageSetCombo")->setCurrentText("Odd Pages");
+    };
+    const std::vector<QImage> pages = print(Subject::sheet, "laser", chooseJobOptions);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages[0].size(), letter);
+
+    const auto attributes = PrintServer::attributesOf(server->jobs().back());
+    for (const auto& [name, value] :
+         std::map<std::string, std::string>{{"copies", "3"},
+                                            {"Collate", "true"},
+                                            {"sides", "two-sided-short-edge"},
+                                            {"page-set", "odd"},
+                                            {"media", "Letter"},
+                                            {"job-printer-uri", "ipp://localhost/printers/laser"}}) {
+        EXPECT_EQ(attributes.contains(name) ? attributes.at(name) : "(none)", value) << name;
+    }
+}
+
+/// Lowers the limit on the size of the files that this process writes, while it lasts.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit lower = before_;
+        lower.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+};
+
+TEST_F(PrintQueues, AJobThatCannotBeWrittenWholeIsNotSent)
+{
+    for (const Subject subject : {Subject::sheet, Subject::diagram, Subject::cube}) {
+        SCOPED_TRACE(static_cast<int>(subject));
+        const std::size_t earlierJobs = server->jobs().size();
+        {
+            // As a full temporary folder would cut it.
+            const FileSizeLimit limit(8 * 1024);
+            print(subject, "laser");
+        }
+        EXPECT_EQ(server->jobs().size(), earlierJobs);
+        EXPECT_THAT(dialogs.takeMessages(), ElementsAre("Problem with Printer"));
+        EXPECT_FALSE(print(subject, "laser").empty());
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <QDeadlineTimer>
 
+#include <cups/cups.h>
+
 namespace bandscope {
 namespace {
 
@@ -49,9 +51,9 @@ PrintServer::PrintServer()
     start();
 
     outputOf("ppdc -d " + shellWord(folder_ / "drivers") + " /usr/share/cups/drv/sample.drv");
-    addQueue("laser", "generic.ppd", "Letter");
-    addQueue("inkjet", "deskjet.ppd", "A4");
-    addQueue("mono", "laserjet.ppd", "Letter");
+    addQueue("laser", "generic.ppd", "-o PageSize=Letter -o Option1=True");
+    addQueue("inkjet", "deskjet.ppd", "-o PageSize=A4");
+    addQueue("mono", "laserjet.ppd", "-o PageSize=Letter");
     outputOf("lpadmin -d laser");
 }
 
@@ -84,6 +86,33 @@ std::vector<Path> PrintServer::jobs() const
     return documents;
 }
 
+std::map<std::string, std::string> PrintServer::attributesOf(const Path& job)
+{
+    // The spool names a job's document "d" and its number, then "-" and the document's.
+    const std::string name = job.filename().string();
+    const int number = std::stoi(name.substr(1, name.find('-')));
+
+    ipp_t* const request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/");
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", number);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
+    ipp_t* const response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    if (!response)
+        throw std::runtime_error("The server does not describe job " + name + ": " + cupsLastErrorString());
+
+    std::map<std::string, std::string> attributes;
+    for (ipp_attribute_t* attribute = ippFirstAttribute(response); attribute;
+         attribute = ippNextAttribute(response)) {
+        if (ippGetGroupTag(attribute) != IPP_TAG_JOB || !ippGetName(attribute))
+            continue;
+        std::array<char, 1024> value;
+        ippAttributeString(attribute, value.data(), value.size());
+        attributes[ippGetName(attribute)] = value.data();
+    }
+    ippDelete(response);
+    return attributes;
+}
+
 void PrintServer::writeConfiguration() const
 {
     const std::string here = pathText(folder_ / "");
@@ -93,10 +122,11 @@ void PrintServer::writeConfiguration() const
         create_directories(folder_ / name);
 }
 
-void PrintServer::addQueue(const std::string& name, const std::string& driver, const std::string& paper) const
+void PrintServer::addQueue(const std::string& name, const std::string& driver,
+                           const std::string& options) const
 {
     outputOf("lpadmin -p " + name + " -E -v file:/dev/null -P " + shellWord(folder_ / "drivers" / driver) +
-             " -o PageSize=" + paper + " && cupsdisable " + name);
+             " " + options + " && cupsdisable " + name);
 }
 
 } // namespace bandscope
