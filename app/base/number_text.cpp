@@ -60,11 +60,31 @@ std::string grouped(std::string digits, const std::string& separator)
     return digits;
 }
 
-/// Whether digits that a double cannot hold are too small for it, and not too large.
-bool isTiny(std::string_view digits)
+/// Whether a number that a double cannot hold is too small for it, and not too large. Either lies hundreds of
+/// powers of ten from 1, so the power of its first significant digit tells, however the point and the
+/// exponent share it out.
+bool isTiny(std::string_view number)
 {
-    return digits.find('-') != digits.npos || (digits.find_first_of("eE") == digits.npos &&
-                                               digits.find('.') < digits.find_first_of("123456789"));
+    const std::size_t exponentAt = std::min(number.find_first_of("eE"), number.size());
+    const std::string_view mantissa = number.substr(0, exponentAt);
+    const std::size_t significant = mantissa.find_first_of("123456789");
+    if (significant == mantissa.npos)
+        return true;
+    const auto first = static_cast<std::int64_t>(significant);
+    const auto point = static_cast<std::int64_t>(std::min(mantissa.find('.'), mantissa.size()));
+    std::int64_t power = first < point ? point - first - 1 : point - first;
+
+    std::string_view exponent = number.substr(std::min(exponentAt + 1, number.size()));
+    const bool negative = exponent.starts_with('-');
+    if (negative || exponent.starts_with('+'))
+        exponent.remove_prefix(1);
+    // Beyond this, no mantissa that fits in memory could bring the number back within range.
+    constexpr std::int64_t farthest = 1'000'000'000'000'000;
+    std::int64_t shift = 0;
+    for (const char digit : exponent)
+        shift = std::min(farthest, 10 * shift + (digit - '0'));
+    power += negative ? -shift : shift;
+    return power < 0;
 }
 
 /// Nearly every number in a log is a few digits with a point. Those digits and the power of ten are both

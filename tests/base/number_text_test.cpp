@@ -72,6 +72,32 @@ TEST(NumberText, ParsesOnlyWholeFiniteNumbers)
     EXPECT_EQ(parseRegionalNumber(" 1.234,5 ", {",", "."}), 1234.5);
 }
 
+TEST(NumberText, JudgesNumbersBeyondADoublesRangeByTheirValue)
+{
+    const auto withZeros = [](std::string_view before, std::size_t zeros, std::string_view after) {
+        std::string text(before);
+        text.append(zeros, '0');
+        return text.append(after);
+    };
+    const std::pair<std::string, std::optional<double>> cases[] = {
+        {"1e309", std::nullopt},
+        {withZeros("-1", 309, ""), std::nullopt},
+        {withZeros("1", 310, "e-1"), std::nullopt},
+        {withZeros("0.", 10, "1e+320"), std::nullopt},
+        {"1e99999999999999999999999", std::nullopt},
+        {"1e-400", 0},
+        {withZeros("-0.", 330, "1"), 0},
+        {withZeros("0.", 330, "1e+5"), 0},
+        {withZeros("1", 10, "e-340"), 0},
+        {"1e-99999999999999999999999", 0},
+        {withZeros("1", 300, "e-300"), 1},
+        {withZeros("0.", 300, "1e301"), 1},
+        {"0e99999", 0},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(parseNumber(text), value) << text;
+}
+
 TEST(NumberText, ReadsEveryDecimalAsTheNearestDouble)
 {
     std::mt19937_64 random(1);
