@@ -63,14 +63,14 @@ TEST_F(EigenSolver, SolvesALargeMatrixAndTellsWhenItCannot)
 
 class Pca : public AnalysisTest {
 protected:
-    /// A is 1 to 10 and B the same with neighbours swapped, so their correlation is 77.5 / 82.5. A null
-    /// follows.
+    /// A is 1 to 10 and B the same with neighbours swapped, so their correlation is 77.5 / 82.5. C rises to 5
+    /// and falls again, which leaves it uncorrelated with both. A null follows.
     static void loadPairs()
     {
-        Table rows(0, 3);
+        Table rows(0, 4);
         for (int i = 1; i <= 10; ++i)
-            rows.appendRow({100.0 + i, 1.0 * i, i % 2 ? i + 1.0 : i - 1.0});
-        rows.appendRow({111, 5, -999.25});
+            rows.appendRow({100.0 + i, 1.0 * i, i % 2 ? i + 1.0 : i - 1.0, std::min(i, 11 - i) * 1.0});
+        rows.appendRow({111, 5, -999.25, 1});
         loadRows(std::move(rows));
     }
 
@@ -96,6 +96,34 @@ TEST_F(Pca, ReportsItsResults)
                 ElementsAre("Preparing data", "Calculating averages", "Calculating standard deviations",
                             "Normalising vectors", "Calculating correlation matrix",
                             "Calculating Eigenvectors", "Calculating data for PC1-PC2 plot"));
+}
+
+TEST_F(Pca, ScoresAreTheStandardisedValuesProjectedOnEachComponent)
+{
+    loadPairs();
+    ASSERT_TRUE(analyse({1, 2, 3}));
+    EXPECT_THAT(reported, HasSubstr("Variable\tPC1\tPC2\tPC3\r\nA\t0.70711\t0.00000\t0.70711\r\n"
+                                    "B\t0.70711\t0.00000\t-0.70711\r\nC\t0.00000\t1.00000\t0.00000\r\n"));
+
+    // A and B lie 4.5 and 3.5 below their mean of 5.5 in the first point, C 2 below its mean of 3; in the
+    // fifth, A lies 0.5 below, B 0.5 above and C 2 above.
+    const double a = std::sqrt(82.5 / 9) * std::sqrt(2);
+    const double c = std::sqrt(20.0 / 9);
+    const Table& scores = pca.result.pcScores;
+    EXPECT_THAT(scores.row(0), Pointwise(DoubleNear(1e-12), {-8 / a, -2 / c, -1 / a}));
+    EXPECT_THAT(scores.row(4), Pointwise(DoubleNear(1e-12), {0.0, 2 / c, -1 / a}));
+
+    // Each score has the mean 0 and the variance of its component, and no two are correlated.
+    const double r = 77.5 / 82.5;
+    const double variances[] = {1 + r, 1, 1 - r};
+    for (std::size_t k = 0; k < 3; ++k) {
+        for (std::size_t l = 0; l < 3; ++l) {
+            double sum = 0;
+            for (std::size_t point = 0; point < scores.rows(); ++point)
+                sum += scores(point, k) * scores(point, l);
+            EXPECT_NEAR(sum / 9, k == l ? variances[k] : 0, 1e-12) << "PC" << k + 1 << " and PC" << l + 1;
+        }
+    }
 }
 
 TEST_F(Pca, SavesItsResultsOrLeavesTheEarlierFile)
@@ -178,7 +206,8 @@ TEST_F(Pca, TheTransferredRowsBringTheirOwnClusters)
     transfer(3, {0, 25});
     EXPECT_THAT(model.clusters.plotCluster.numbers, ElementsAre(3, 6, 12, 15, 18, 21, 24));
     EXPECT_EQ(model.plot.plotInterval, 3) << "the first step is 0";
-    EXPECT_EQ(model.plot.value(2, 1), pca.result.pcScores(10, 1));
+    const std::span scores = pca.result.pcScores.row(10);
+    EXPECT_THAT(model.plot.plotData.row(2), ElementsAre(12, scores[0], scores[1], scores[2]));
     EXPECT_EQ(model.scales.columnRange[2], pca.result.scoreRanges[2]);
     EXPECT_EQ(model.columnStyle[2].columnTitle, "PC3");
     EXPECT_FALSE(model.plot.plotFromRaw);
