@@ -1,3 +1,4 @@
+#include "analysis/wells.h"
 #include "colour/row_colours.h"
 #include "model/replace.h"
 #include "platform/picture.h"
@@ -9,6 +10,7 @@
 namespace bandscope {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -90,6 +92,55 @@ TEST_F(MainWindow, EachWayToAWindowOpensThatWindow)
         ASSERT_TRUE(isShown(name)) << way;
         if (way != std::string_view("mnuFilePrint"))
             clickCloseBox(name);
+    }
+}
+
+TEST_F(MainWindow, EachMenuKeyDoesWhatItsEntryNames)
+{
+    loadRows(wanderingLogs(50));
+    dialogs.answerFile(folder / "strip.bmp");
+    dialogs.answerFile(folder / "sheet.bmp");
+    const auto opens = [](const char* name) {
+        return [name] {
+            EXPECT_TRUE(isShown(name)) << name;
+            clickCloseBox(name);
+        };
+    };
+    const auto savesTheStrip = [this] {
+        EXPECT_THAT(dialogs.takeMessages(), ElementsAre(HasSubstr("strip.bmp")));
+    };
+    const auto savesTheSheet = [this] {
+        EXPECT_TRUE(std::filesystem::exists(folder / "sheet.bmp"));
+        EXPECT_THAT(feedback.statuses, Contains("Drawing export Bandscope"));
+    };
+    const auto previews = [] {
+        EXPECT_TRUE(isShown("frmPrintPreview") && !isShown("frmMain"));
+        click("frmPrintPreview.Command2");
+    };
+    const auto turnsAutomaticRedrawOff = [this] {
+        EXPECT_TRUE(!model.options.automaticRedraw && feedback.statuses.empty());
+    };
+    const auto redraws = [this] { EXPECT_THAT(feedback.statuses, Contains("50%")); };
+    const std::tuple<const char*, Qt::Key, Qt::KeyboardModifiers, std::function<void()>> keys[] = {
+        {"F2", Qt::Key_F2, {}, savesTheStrip},
+        {"F3", Qt::Key_F3, {}, savesTheSheet},
+        {"F4", Qt::Key_F4, {}, opens("frmPrintSetup")},
+        {"Ctrl+P", Qt::Key_P, Qt::ControlModifier, previews},
+        {"Ctrl+F", Qt::Key_F, Qt::ControlModifier, opens("frmSelectLogs")},
+        {"Ctrl+H", Qt::Key_H, Qt::ControlModifier, opens("frmCalcs")},
+        {"Ctrl+G", Qt::Key_G, Qt::ControlModifier, opens("frmSmooth")},
+        {"F5", Qt::Key_F5, {}, opens("frmRed")},
+        {"F6", Qt::Key_F6, {}, opens("frmGreen")},
+        {"F7", Qt::Key_F7, {}, opens("frmBlue")},
+        {"F8", Qt::Key_F8, {}, opens("frmColourRanges")},
+        {"F9", Qt::Key_F9, {}, turnsAutomaticRedrawOff},
+        {"F12", Qt::Key_F12, {}, redraws},
+    };
+    for (const auto& [name, key, modifiers, isDone] : keys) {
+        SCOPED_TRACE(name);
+        feedback.statuses.clear();
+        press("frmMain", key, modifiers);
+        isDone();
     }
 }
 
