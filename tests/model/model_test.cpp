@@ -86,5 +86,30 @@ TEST_F(Replacing, RowMapsAndClustersFollowTheirRows)
     EXPECT_THAT(model.clusters.rawCluster, ElementsAre(noCluster, noCluster));
 }
 
+TEST_F(Replacing, TheDepthWindowBeginsAndEndsOnTheHundredsBelowTheFirstAndPastTheLastRow)
+{
+    const struct {
+        double first, last, printDepthMin, printDepthMax;
+    } cases[] = {
+        {1234.5, 2345.6, 1200, 2400},
+        {1200, 2300, 1200, 2400},
+        {-50, 99.9, -100, 100},
+        {-250, -100, -300, 0},
+    };
+    for (const auto& [first, last, printDepthMin, printDepthMax] : cases) {
+        replaceWorkingData(
+            {.rows = {{first, 0, 0, 0}, {first + 1, 0, 0, 0}, {last - 1, 0, 0, 0}, {last, 0, 0, 0}}});
+        EXPECT_EQ(model.depthAxis.printDepthMin, printDepthMin) << first;
+        EXPECT_EQ(model.depthAxis.printDepthMax, printDepthMax) << last;
+        EXPECT_EQ(model.depthAxis.depthScale, (printDepthMax - printDepthMin) / 20)
+            << first << " to " << last;
+    }
+
+    // Without the automatic scale, the one that the last case set stays.
+    model.options.automaticDepthScale = false;
+    replaceWorkingData({.rows = {{0, 0, 0, 0}, {1, 0, 0, 0}, {2, 0, 0, 0}, {3, 0, 0, 0}}});
+    EXPECT_EQ(model.depthAxis.depthScale, 15);
+}
+
 } // namespace
 } // namespace bandscope
