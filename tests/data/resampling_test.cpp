@@ -44,6 +44,18 @@ TEST_F(Resampling, AveragesBinsAroundMultiplesOfTheInterval)
     EXPECT_EQ(feedback.yields, 4);
 }
 
+TEST_F(Resampling, CentresTheBinsOnTheFirstDepthRoundedDown)
+{
+    for (const auto& [first, centre] : {std::pair{10.7, 10.0}, {-10.7, -11.0}}) {
+        Table rows(0, PlotDataSet::width);
+        for (const double below : {0.0, 0.1, 10.0, 20.0, 30.0, 40.0})
+            rows.appendRow({first + below, 1, 1, 1});
+        replaceWorkingData({.rows = rows, .ranges = {{{0, 2}, {0, 2}, {0, 2}}}});
+        resampleWorkingData(average, 2);
+        EXPECT_EQ(model.plot.depth(0), centre) << first;
+    }
+}
+
 TEST_F(Resampling, HoldsASplineToTheColumnsRangeInDataUnits)
 {
     replaceWorkingData({.rows = Table({{10.7, 7, 7, 7}, {10.8, 8, 8, 8}, {13, 2, 2, 2}, {14, 0, 0, 0}}),
