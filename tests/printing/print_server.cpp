@@ -5,6 +5,8 @@
 
 #include <QDeadlineTimer>
 
+#include <array>
+
 #include <cups/cups.h>
 
 namespace bandscope {
